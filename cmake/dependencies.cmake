@@ -1,0 +1,15 @@
+# Everything comes from the system; scripts/packages.txt names the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(ZLIB REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Bus REQUIRED IMPORTED_TARGET sdbus-c++)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 raqm fribidi)
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pugixml)
