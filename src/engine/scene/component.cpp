@@ -35,7 +35,7 @@ void Component::StopAllRoutines() { RoutineRunner::StopAllOf(*this); }
 
 const TypeInfo& ComponentType() {
   static const TypeInfo info = [] {
-    TypeInfo made{.name = "Component"};
+    TypeInfo made{.Name = "Component"};
     Fields<Component> fields(made);
     Component::Describe(fields);
     return made;

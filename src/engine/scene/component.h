@@ -98,14 +98,14 @@ const TypeInfo& TypeOf() {
     return ComponentType();
   } else {
     static const TypeInfo info = [] {
-      TypeInfo made{.name = TypeName<T>(), .base = &TypeOf<typename T::BaseType>()};
+      TypeInfo made{.Name = TypeName<T>(), .Base = &TypeOf<typename T::BaseType>()};
       // A class without a Describe of its own adds no fields.
       if constexpr (requires(Fields<T>& fields) { T::Describe(fields); }) {
         Fields<T> fields(made);
         T::Describe(fields);
       }
       if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        made.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        made.Create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
       return made;
     }();
     return info;

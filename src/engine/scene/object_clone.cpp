@@ -9,7 +9,7 @@ namespace {
 
 /// Builds the copy's objects and empty components, recording old to new for every node and component.
 Object& CopyShape(const Object& original, Transform* parent, CloneMap& map) {
-  const bool rect = original.GetTransform().Type().name != "Transform";
+  const bool rect = original.GetTransform().Type().Name != "Transform";
   Object& copy = Object::Create(original.Name(), parent, rect);
   copy.SetLayer(original.Layer());
   map[&original] = &copy;
@@ -18,7 +18,7 @@ Object& CopyShape(const Object& original, Transform* parent, CloneMap& map) {
     const Component& component = *original.Components()[i];
     if (!component.IsAlive()) continue;
     const TypeInfo& type = component.Type();
-    if (!type.create) throw NotSupportedError("cannot clone a component without a table: type=" + type.name);
+    if (!type.Create) throw NotSupportedError("cannot clone a component without a table: type=" + type.Name);
     map[&component] = &copy.AddComponentQuietly(type.create());
   }
   for (const Transform* child : original.GetTransform().Children())

@@ -16,12 +16,12 @@ namespace Engine {
 /// A listener that scene data attached: an operation of a component on a target object, optionally with a constant
 /// argument. `on` is its call state.
 struct PersistentListener {
-  Handle<Object> target;
+  Handle<Object> Target;
   /// The component's type name; empty takes the first component that has the operation.
-  std::string component;
-  std::string method;
-  std::optional<Json> argument;
-  bool on = true;
+  std::string Component;
+  std::string Method;
+  std::optional<Json> Argument;
+  bool On = true;
 };
 
 /// Calls one persistent listener; `argument` is the event's own, or nullptr. A missing target, component or operation
@@ -82,7 +82,7 @@ class SceneEvent {
     const std::vector<Listener> snapshot = listeners_;
     const std::vector<PersistentListener> scene = persistent_;
     for (const PersistentListener& listener : scene) {
-      if (!listener.on) continue;
+      if (!listener.On) continue;
       if constexpr (sizeof...(Args) == 1) {
         Guarded([&] { (InvokeWithArgument(listener, args), ...); });
       } else {
@@ -138,7 +138,7 @@ struct Serializer<SceneEvent<Args...>> {
   }
   static Json Write(const SceneEvent<Args...>& value) { return WritePersistentListeners(value.Persistent()); }
   static void Remap(SceneEvent<Args...>& value, const CloneMap& map) {
-    for (PersistentListener& listener : value.Persistent()) Serializer<Handle<Object>>::Remap(listener.target, map);
+    for (PersistentListener& listener : value.Persistent()) Serializer<Handle<Object>>::Remap(listener.Target, map);
   }
 };
 

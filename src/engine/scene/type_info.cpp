@@ -11,21 +11,21 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-  for (const TypeInfo* type = this; type; type = type->base)
-    for (const FieldInfo& field : type->fields)
-      if (field.name == fieldName) return &field;
+  for (const TypeInfo* type = this; type; type = type->Base)
+    for (const FieldInfo& field : type->Fields)
+      if (field.Name == fieldName) return &field;
   return nullptr;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName) const {
-  for (const TypeInfo* type = this; type; type = type->base)
-    for (const OperationInfo& operation : type->operations)
-      if (operation.name == operationName) return &operation;
+  for (const TypeInfo* type = this; type; type = type->Base)
+    for (const OperationInfo& operation : type->Operations)
+      if (operation.Name == operationName) return &operation;
   return nullptr;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
-  for (const TypeInfo* type = this; type; type = type->base)
+  for (const TypeInfo* type = this; type; type = type->Base)
     if (type == &other) return true;
   return false;
 }
@@ -44,10 +44,10 @@ struct FieldContext : LoadContext {
 }  // namespace
 
 void ReadRecord(const TypeInfo& type, void* record, const Json& json, LoadContext& context) {
-  if (!json.is_object()) ThrowFieldFormat(context, "an object of " + type.name, json);
+  if (!json.is_object()) ThrowFieldFormat(context, "an object of " + type.Name, json);
   for (const auto& [key, value] : json.items()) {
     const FieldInfo* field = type.FindField(key);
-    if (!field) throw FormatError(context.Where() + ": " + type.name + " has no field " + key);
+    if (!field) throw FormatError(context.Where() + ": " + type.Name + " has no field " + key);
     FieldContext inner(context, key);
     field->read(record, value, inner);
   }
@@ -55,7 +55,7 @@ void ReadRecord(const TypeInfo& type, void* record, const Json& json, LoadContex
 
 Json WriteRecord(const TypeInfo& type, const void* record) {
   Json out = Json::object();
-  for (const FieldInfo* field : type.AllFields()) out[field->name] = field->write(record);
+  for (const FieldInfo* field : type.AllFields()) out[field->Name] = field->write(record);
   return out;
 }
 

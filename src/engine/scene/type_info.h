@@ -14,34 +14,34 @@ class Object;
 
 /// One described field: read from scene data, written for tools, copied by a clone, bound by child name.
 struct FieldInfo {
-  std::string name;
-  std::function<void(void* owner, const Json& json, LoadContext& context)> read;
-  std::function<Json(const void* owner)> write;
+  std::string Name;
+  std::function<void(void* owner, const Json& json, LoadContext& context)> Read;
+  std::function<Json(const void* owner)> Write;
   /// Copies the field's current value and points references into the copy.
-  std::function<void(const void* from, void* to, const CloneMap& map)> copy;
+  std::function<void(const void* from, void* to, const CloneMap& map)> Copy;
   /// Set only for references: takes the node itself or its first component of the field's type. False when the node
   /// has none, and the field is then left as it was.
-  std::function<bool(void* owner, Object& node)> bind;
+  std::function<bool(void* owner, Object& node)> Bind;
 };
 
 /// A scene-callable operation: what listeners attached in scene data call.
 struct OperationInfo {
-  std::string name;
+  std::string Name;
   /// The argument's type, or nullptr for none.
-  const std::type_info* argument = nullptr;
-  std::function<void(void* owner, const Json& constant, LoadContext* context)> invokeConstant;
+  const std::type_info* Argument = nullptr;
+  std::function<void(void* owner, const Json& constant, LoadContext* context)> InvokeConstant;
   /// Calls with an event's own argument; false when its type does not fit.
-  std::function<bool(void* owner, const void* argument, const std::type_info& type)> invokeDynamic;
+  std::function<bool(void* owner, const void* argument, const std::type_info& type)> InvokeDynamic;
 };
 
 /// The one table of a class: its name, base, fields and operations. It serves scene loading, cloning, binding by
 /// child name, and type names in messages.
 struct TypeInfo {
-  std::string name;
-  const TypeInfo* base = nullptr;
-  std::vector<FieldInfo> fields;
-  std::vector<OperationInfo> operations;
-  std::function<std::unique_ptr<Component>()> create;
+  std::string Name;
+  const TypeInfo* Base = nullptr;
+  std::vector<FieldInfo> Fields;
+  std::vector<OperationInfo> Operations;
+  std::function<std::unique_ptr<Component>()> Create;
 
   /// Base fields first, then this class's own.
   std::vector<const FieldInfo*> AllFields() const;
@@ -58,72 +58,72 @@ class Fields {
   /// A public data member.
   template <class V>
   Fields& Field(std::string name, V T::* member) {
-    FieldInfo field{.name = std::move(name)};
-    field.read = [member](void* owner, const Json& json, LoadContext& context) {
+    FieldInfo field{.Name = std::move(name)};
+    field.Read = [member](void* owner, const Json& json, LoadContext& context) {
       Serializer<V>::Read(context.Themed(json), static_cast<T*>(owner)->*member, context);
     };
-    field.write = [member](const void* owner) { return Serializer<V>::Write(static_cast<const T*>(owner)->*member); };
-    field.copy = [member](const void* from, void* to, const CloneMap& map) {
+    field.Write = [member](const void* owner) { return Serializer<V>::Write(static_cast<const T*>(owner)->*member); };
+    field.Copy = [member](const void* from, void* to, const CloneMap& map) {
       V& target = static_cast<T*>(to)->*member;
       target = static_cast<const T*>(from)->*member;
       Serializer<V>::Remap(target, map);
     };
     if constexpr (IsHandle<V>::value)
-      field.bind = [member](void* owner, Object& node) { return BindHandle(static_cast<T*>(owner)->*member, node); };
-    info_.fields.push_back(std::move(field));
+      field.Bind = [member](void* owner, Object& node) { return BindHandle(static_cast<T*>(owner)->*member, node); };
+    info_.Fields.push_back(std::move(field));
     return *this;
   }
 
   /// A getter and setter pair.
   template <class V, class Getter, class Setter>
   Fields& Property(std::string name, Getter getter, Setter setter) {
-    FieldInfo field{.name = std::move(name)};
-    field.read = [setter](void* owner, const Json& json, LoadContext& context) {
+    FieldInfo field{.Name = std::move(name)};
+    field.Read = [setter](void* owner, const Json& json, LoadContext& context) {
       V value{};
       Serializer<V>::Read(context.Themed(json), value, context);
       (static_cast<T*>(owner)->*setter)(value);
     };
-    field.write = [getter](const void* owner) {
+    field.Write = [getter](const void* owner) {
       return Serializer<V>::Write((static_cast<const T*>(owner)->*getter)());
     };
-    field.copy = [getter, setter](const void* from, void* to, const CloneMap& map) {
+    field.Copy = [getter, setter](const void* from, void* to, const CloneMap& map) {
       V value = (static_cast<const T*>(from)->*getter)();
       Serializer<V>::Remap(value, map);
       (static_cast<T*>(to)->*setter)(value);
     };
-    info_.fields.push_back(std::move(field));
+    info_.Fields.push_back(std::move(field));
     return *this;
   }
 
   Fields& Operation(std::string name, void (T::*method)()) {
-    OperationInfo operation{.name = std::move(name)};
-    operation.invokeConstant = [method](void* owner, const Json&, LoadContext*) {
+    OperationInfo operation{.Name = std::move(name)};
+    operation.InvokeConstant = [method](void* owner, const Json&, LoadContext*) {
       (static_cast<T*>(owner)->*method)();
     };
-    operation.invokeDynamic = [method](void* owner, const void*, const std::type_info&) {
+    operation.InvokeDynamic = [method](void* owner, const void*, const std::type_info&) {
       (static_cast<T*>(owner)->*method)();
       return true;
     };
-    info_.operations.push_back(std::move(operation));
+    info_.Operations.push_back(std::move(operation));
     return *this;
   }
 
   template <class A>
   Fields& Operation(std::string name, void (T::*method)(A)) {
     using Value = std::remove_cvref_t<A>;
-    OperationInfo operation{.name = std::move(name), .argument = &typeid(Value)};
-    operation.invokeConstant = [method](void* owner, const Json& constant, LoadContext* context) {
+    OperationInfo operation{.Name = std::move(name), .Argument = &typeid(Value)};
+    operation.InvokeConstant = [method](void* owner, const Json& constant, LoadContext* context) {
       Value value{};
       NullLoadContext fallback;
       Serializer<Value>::Read(constant, value, context ? *context : fallback);
       (static_cast<T*>(owner)->*method)(value);
     };
-    operation.invokeDynamic = [method](void* owner, const void* argument, const std::type_info& type) {
+    operation.InvokeDynamic = [method](void* owner, const void* argument, const std::type_info& type) {
       if (type != typeid(Value)) return false;
       (static_cast<T*>(owner)->*method)(*static_cast<const Value*>(argument));
       return true;
     };
-    info_.operations.push_back(std::move(operation));
+    info_.Operations.push_back(std::move(operation));
     return *this;
   }
 
@@ -156,7 +156,7 @@ concept DescribedRecord = requires(RecordFields<T>& fields) { T::Describe(fields
 template <DescribedRecord T>
 const TypeInfo& RecordType() {
   static const TypeInfo info = [] {
-    TypeInfo made{.name = TypeName<T>()};
+    TypeInfo made{.Name = TypeName<T>()};
     RecordFields<T> fields(made);
     T::Describe(fields);
     return made;
@@ -175,7 +175,7 @@ struct Serializer<T> {
   static Json Write(const T& value) { return WriteRecord(RecordType<T>(), &value); }
   static void Remap(T& value, const CloneMap& map) {
     const T copy = value;
-    for (const FieldInfo* field : RecordType<T>().AllFields()) field->copy(&copy, &value, map);
+    for (const FieldInfo* field : RecordType<T>().AllFields()) field->Copy(&copy, &value, map);
   }
 };
 

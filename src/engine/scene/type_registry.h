@@ -15,7 +15,7 @@ class TypeRegistry {
   template <class T>
   void Register() {
     const TypeInfo& info = TypeOf<T>();
-    types_[info.name] = &info;
+    types_[info.Name] = &info;
   }
 
   /// nullptr when no type of that name is registered.

@@ -37,7 +37,7 @@ TEST_F(CloneTest, CopiesCurrentStateAndRemapsInnerReferences) {
   rootCounter.count = 7;
   rootCounter.partner = &child;
   childCounter.partner = &outside;
-  rootCounter.changed.Persistent().push_back({.target = &child, .method = "Add"});
+  rootCounter.changed.Persistent().push_back({.Target = &child, .Method = "Add"});
   int codeCalls = 0;
   rootCounter.changed.AddListener([&](int) { ++codeCalls; });
   child.SetActive(false);

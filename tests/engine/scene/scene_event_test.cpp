@@ -42,9 +42,9 @@ TEST_F(SceneEventTest, SceneListenersRunBeforeCodeListenersInOrder) {
   event.AddListener(&a, &Listener::Heard);
   Object& target = Object::Create("T");
   target.AddComponent<Target>();
-  event.Persistent().push_back({.target = &target, .method = "Hit"});
-  event.Persistent().push_back({.target = &target, .method = "Hit", .argument = Json(9)});
-  event.Persistent().push_back({.target = &target, .method = "Ping"});
+  event.Persistent().push_back({.Target = &target, .Method = "Hit"});
+  event.Persistent().push_back({.Target = &target, .Method = "Hit", .Argument = Json(9)});
+  event.Persistent().push_back({.Target = &target, .Method = "Ping"});
   event.Invoke(1);
   EXPECT_THAT(log, ElementsAre("scene1", "scene9", "ping", "b1", "a1"));
 }
@@ -87,12 +87,12 @@ TEST_F(SceneEventTest, DestroyedOwnerGoesInertAndThrowingListenerEndsOnlyItself)
 TEST_F(SceneEventTest, SwitchedOffSceneListenerAndRemoveAllKeepSceneEntries) {
   Object& target = Object::Create("T");
   target.AddComponent<Target>();
-  event.Persistent().push_back({.target = &target, .method = "Ping"});
+  event.Persistent().push_back({.Target = &target, .Method = "Ping"});
   Listener a(&log, "a");
   event.AddListener(&a, &Listener::Heard);
   event.RemoveAllListeners();
   event.Invoke(0);
-  event.Persistent()[0].on = false;
+  event.Persistent()[0].On = false;
   event.Invoke(0);
   EXPECT_THAT(log, ElementsAre("ping"));
 }
