@@ -19,7 +19,7 @@ Object& CopyShape(const Object& original, Transform* parent, CloneMap& map) {
     if (!component.IsAlive()) continue;
     const TypeInfo& type = component.Type();
     if (!type.Create) throw NotSupportedError("cannot clone a component without a table: type=" + type.Name);
-    map[&component] = &copy.AddComponentQuietly(type.create());
+    map[&component] = &copy.AddComponentQuietly(type.Create());
   }
   for (const Transform* child : original.GetTransform().Children())
     if (child->GetObject().IsAlive()) CopyShape(child->GetObject(), &copy.GetTransform(), map);
@@ -31,7 +31,7 @@ void CopyFields(const Object& original, const CloneMap& map) {
     auto found = map.find(component.get());
     if (found == map.end()) continue;
     for (const FieldInfo* field : component->Type().AllFields())
-      field->copy(component.get(), static_cast<Component*>(found->second), map);
+      field->Copy(component.get(), static_cast<Component*>(found->second), map);
   }
   for (const Transform* child : original.GetTransform().Children())
     if (child->GetObject().IsAlive()) CopyFields(child->GetObject(), map);

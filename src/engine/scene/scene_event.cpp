@@ -15,14 +15,14 @@ void InvokePersistent(const PersistentListener& listener, const void* argument, 
     const OperationInfo* operation = type.FindOperation(listener.Method);
     if (!operation) continue;
     if (listener.Argument) {
-      operation->invokeConstant(component.get(), *listener.Argument, nullptr);
+      operation->InvokeConstant(component.get(), *listener.Argument, nullptr);
     } else if (!operation->Argument || !argument) {
       if (operation->Argument) {
-        operation->invokeConstant(component.get(), Json(), nullptr);
+        operation->InvokeConstant(component.get(), Json(), nullptr);
       } else {
-        operation->invokeDynamic(component.get(), nullptr, typeid(void));
+        operation->InvokeDynamic(component.get(), nullptr, typeid(void));
       }
-    } else if (!operation->invokeDynamic(component.get(), argument, *argumentType)) {
+    } else if (!operation->InvokeDynamic(component.get(), argument, *argumentType)) {
       throw ArgumentError("listener argument does not fit: method=" + listener.Method + ", target=" + target->Name());
     }
     return;

@@ -5,8 +5,8 @@
 namespace Engine {
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
-  std::vector<const FieldInfo*> all = base ? base->AllFields() : std::vector<const FieldInfo*>{};
-  for (const FieldInfo& field : fields) all.push_back(&field);
+  std::vector<const FieldInfo*> all = Base ? Base->AllFields() : std::vector<const FieldInfo*>{};
+  for (const FieldInfo& field : Fields) all.push_back(&field);
   return all;
 }
 
@@ -49,13 +49,13 @@ void ReadRecord(const TypeInfo& type, void* record, const Json& json, LoadContex
     const FieldInfo* field = type.FindField(key);
     if (!field) throw FormatError(context.Where() + ": " + type.Name + " has no field " + key);
     FieldContext inner(context, key);
-    field->read(record, value, inner);
+    field->Read(record, value, inner);
   }
 }
 
 Json WriteRecord(const TypeInfo& type, const void* record) {
   Json out = Json::object();
-  for (const FieldInfo* field : type.AllFields()) out[field->Name] = field->write(record);
+  for (const FieldInfo* field : type.AllFields()) out[field->Name] = field->Write(record);
   return out;
 }
 
