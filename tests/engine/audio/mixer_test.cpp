@@ -108,7 +108,7 @@ TEST(Mixer, LevelChangesSlewToTheirTarget) {
       SCOPED_TRACE(testing::Message() << c.label << ", blocks of " << blockFrames);
       Mixer mixer;
       const VoiceHandle voice =
-          mixer.Play(Level(1, 0.1), {.volume = c.startVolume, .looping = true, .bus = AudioBus::Music});
+          mixer.Play(Level(1, 0.02, 44100), {.volume = c.startVolume, .looping = true, .bus = AudioBus::Music});
       auto out = RenderFor(mixer, 0.02, blockFrames);
       c.change(mixer, voice);
       const auto after = RenderFor(mixer, 0.05, blockFrames);
