@@ -76,7 +76,8 @@ class Mixer {
   int VoiceCount() const { return static_cast<int>(voices_.size()); }
 
   /// Audio thread: overwrites `interleavedStereo` with the next block of the mix, clamped to [-1, 1], and moves the
-  /// voices on by its length. One rendering thread at a time.
+  /// voices on by its length. One rendering thread at a time. It never allocates, but it may free a clip whose last
+  /// holder was a voice that ended.
   void Render(std::span<float> interleavedStereo);
   /// Moves the voices on by `seconds` as rendering would, without output. Fractions of a frame carry over.
   void Advance(double seconds);
