@@ -12,6 +12,8 @@ void ApplySdlHints() {
   // A finger is a pointer of its own; a mouse stays pointer 0. Neither imitates the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Closing the window is a request the game answers; it is not also a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The compositor must not be disabled for a windowed game.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
