@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include "platform/scoped_variable.h"
 
 namespace Platform {
 namespace {
@@ -22,23 +20,8 @@ TEST(WallTime, CivilFieldsMatchKnownTicks) {
   }
 }
 
-class LocalTime : public testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* zone = std::getenv("TZ")) saved_ = zone;
-  }
-  void TearDown() override {
-    if (saved_)
-      ::setenv("TZ", saved_->c_str(), 1);
-    else
-      ::unsetenv("TZ");
-  }
-
- private:
-  std::optional<std::string> saved_;
-};
-
-TEST_F(LocalTime, FollowsTheProcessZoneAndItsDaylightRules) {
+TEST(LocalTime, FollowsTheProcessZoneAndItsDaylightRules) {
+  Testing::ScopedVariable zone("TZ", nullptr);
   struct Case {
     const char* Zone;
     CivilTime Utc;
@@ -53,7 +36,7 @@ TEST_F(LocalTime, FollowsTheProcessZoneAndItsDaylightRules) {
       {"<+0530>-5:30", {2024, 2, 29, 20}, {2024, 3, 1, 1, 30}, 330},
   };
   for (const Case& c : cases) {
-    ::setenv("TZ", c.Zone, 1);
+    zone.Set(c.Zone);
     const ZonedTime local = ToLocal(FromCivil(c.Utc));
     EXPECT_EQ(ToCivil(local.Time), c.Local) << c.Zone << " " << c.Utc.Month;
     EXPECT_EQ(local.Offset, std::int64_t{c.OffsetMinutes} * 60 * TicksPerSecond) << c.Zone;
