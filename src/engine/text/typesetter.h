@@ -26,8 +26,9 @@ class Typesetter {
   /// Lays `text` out in a box of `box` pixels and rasterises what it shows. "\n" (or "\r\n") starts a new paragraph.
   TextLayout Layout(std::string_view text, const TextStyle& style, Vector2 box);
 
-  /// The size `text` takes when wrapped at `width` (not wrapped when the style does not wrap): its widest line and the
-  /// height of its lines. `kUnbounded` gives the width of the longest paragraph. Rasterises nothing.
+  /// The size `text` takes at the style's `PixelSize` (the largest, with best fit) when wrapped at `width` (not
+  /// wrapped when the style does not wrap): its widest line and the height of its lines. `kUnbounded` gives the width
+  /// of the longest paragraph. Shapes the text; rasterises nothing.
   Vector2 PreferredSize(std::string_view text, const TextStyle& style, float width = kUnbounded);
 
   /// Shapes one line of text as it would be set, without rasterising.
