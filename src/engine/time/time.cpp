@@ -12,6 +12,18 @@ void Time::BeginFrame(double realSeconds) {
   gameTime_ += delta_;
 }
 
+Platform::WallTime Time::UtcNow() {
+  static const Platform::SystemClock system;
+  return (clock_ ? *clock_ : system).UtcNow();
+}
+
+Platform::ZonedTime Time::LocalNow() { return Platform::ToLocal(UtcNow()); }
+
+Platform::RandomSource& Time::Random() {
+  static Platform::SeededRandom fallback(0x7E55A41);
+  return random_ ? *random_ : fallback;
+}
+
 void Time::Reset() {
   delta_ = unscaledDelta_ = 0;
   timeScale_ = 1;

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/clock.h"
+#include "platform/random.h"
+
 namespace Engine {
 
 /// The frame clock. Game time stands still while paused and its step is capped; real time always runs.
@@ -24,6 +27,15 @@ class Time {
   /// The largest game step of one frame.
   static constexpr float kMaximumDelta = 0.1F;
 
+  /// Wall time, read from the injected clock.
+  static Platform::WallTime UtcNow();
+  static Platform::ZonedTime LocalNow();
+  static void SetClock(const Platform::Clock* clock) { clock_ = clock; }
+
+  /// The game's one random source; injected so that a seed replays a run.
+  static Platform::RandomSource& Random();
+  static void SetRandom(Platform::RandomSource* random) { random_ = random; }
+
   static void BeginFrame(double realSeconds);
   /// Moves real time on without a frame, as a long sleep of the device would.
   static void Skip(double realSeconds) { realTime_ += realSeconds; }
@@ -34,6 +46,8 @@ class Time {
   static inline double gameTime_ = 0, realTime_ = 0;
   static inline uint64_t frameCount_ = 0;
   static inline bool paused_ = false;
+  static inline const Platform::Clock* clock_ = nullptr;
+  static inline Platform::RandomSource* random_ = nullptr;
 };
 
 }  // namespace Engine

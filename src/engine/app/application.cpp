@@ -1,0 +1,157 @@
+#include "engine/app/application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/failure.h"
+#include "engine/core/screen.h"
+#include "engine/routines/routine_runner.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "platform/audio_device.h"
+#include "platform/log.h"
+
+namespace Engine {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+Platform::WindowOptions WindowOptionsFor(const ApplicationOptions& options) {
+  return {.Title = options.Title, .Size = options.ScreenSize, .Headless = options.Headless};
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options, const Platform::Clock& clock)
+    : options_(std::move(options)), clock_(clock), window_(WindowOptionsFor(options_)), events_(&window_) {
+  current_ = this;
+  Time::SetClock(&clock_);
+  Screen::SetGameSize(options_.ScreenSize.Width, options_.ScreenSize.Height);
+  const auto drawable = window_.DrawableSize();
+  Screen::SetDrawableSize(drawable.Width, drawable.Height);
+  if (!options_.Headless) device_ = Platform::AudioDevice::Open([this](std::span<float> out) { mixer_.Render(out); });
+  Platform::InstallQuitSignalHandlers();
+  lastFrame_ = clock_.RealSeconds();
+}
+
+Application::~Application() {
+  // The device's thread reads the mixer; it stops first.
+  device_.reset();
+  if (current_ == this) current_ = nullptr;
+  Time::SetClock(nullptr);
+}
+
+void Application::AddPass(Phase phase, std::function<void()> pass) { passes_.emplace_back(phase, std::move(pass)); }
+
+void Application::AddEventListener(std::function<void(const Platform::Event&)> listener) {
+  eventListeners_.push_back(std::move(listener));
+}
+
+void Application::RunPasses(Phase phase) {
+  for (size_t i = 0; i < passes_.size(); ++i)
+    if (passes_[i].first == phase) Guarded(passes_[i].second);
+}
+
+void Application::HandleEvents() {
+  using Kind = Platform::EventKind;
+  if (Platform::TakeQuitSignal()) Quit();
+  for (const Platform::Event& event : events_.Poll()) {
+    for (const auto& listener : eventListeners_) Guarded([&] { listener(event); });
+    switch (event.Kind) {
+      case Kind::FocusLost:
+        focused_ = false;
+        Pause();
+        break;
+      case Kind::FocusGained:
+        focused_ = true;
+        // The first focus of the run is the start, not a return.
+        if (hadFocus_ && !minimised_) Resume();
+        hadFocus_ = true;
+        break;
+      case Kind::Minimised:
+        minimised_ = true;
+        Pause();
+        break;
+      case Kind::Restored:
+        minimised_ = false;
+        if (focused_) Resume();
+        break;
+      case Kind::Resized: Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height); break;
+      case Kind::CloseRequested:
+      case Kind::QuitRequested: Quit(); break;
+      default: break;
+    }
+    if (quit_) return;
+  }
+}
+
+void Application::Frame(double seconds, bool draw) {
+  HandleEvents();
+  if (quit_) return;
+  Time::BeginFrame(seconds);
+  RunPasses(Phase::BeforeUpdate);
+  SceneManager::Update();
+  RoutineRunner::ResumeAfterUpdate();
+  RunPasses(Phase::AfterUpdate);
+  SceneManager::LateUpdate();
+  if (draw) Draw();
+  RoutineRunner::ResumeAtEndOfFrame();
+  SceneManager::FlushDestroyed();
+  if (!device_) mixer_.Advance(seconds);
+}
+
+void Application::Draw() {
+  RunPasses(Phase::BeforeDraw);
+  RunPasses(Phase::Draw);
+  RunPasses(Phase::AfterDraw);
+}
+
+void Application::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  Platform::Log::Info("Application paused");
+  SceneManager::BroadcastPause(true);
+  Time::SetPaused(true);
+  if (device_) device_->Pause();
+}
+
+void Application::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  Platform::Log::Info("Application resumed");
+  Time::SetPaused(false);
+  if (device_) device_->Resume();
+  SceneManager::BroadcastPause(false);
+}
+
+void Application::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  Platform::Log::Info("Application quitting");
+  SceneManager::BroadcastQuit();
+}
+
+int Application::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  while (!quit_) {
+    const double now = clock_.RealSeconds();
+    const double elapsed = now - lastFrame_;
+    lastFrame_ = now;
+    Frame(elapsed, true);
+    if (quit_) break;
+    Present();
+    // Vsync paces the loop where the display offers it; the sleep holds 60 frames a second where it does not.
+    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto current = Clock::now();
+    if (next > current) {
+      std::this_thread::sleep_until(next);
+    } else if (current - next > std::chrono::milliseconds(100)) {
+      next = current;
+    }
+  }
+  return 0;
+}
+
+}  // namespace Engine

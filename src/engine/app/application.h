@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/window.h"
+
+namespace Platform {
+class AudioDevice;
+}
+
+namespace Engine {
+
+struct ApplicationOptions {
+  /// The one screen size the game sees for the whole run, in game pixels.
+  Platform::PixelSize ScreenSize{540, 960};
+  /// No window on the desktop: a hidden one with a GL context, no sound device, frames only when asked.
+  bool Headless = false;
+  std::string Title = "Tessary";
+};
+
+/// The frame loop: platform events, clocks, the component passes, routines, rendering and sound.
+///
+/// Pause and resume come from focus and minimising, once per change; the first focus is no resume. Quit comes from
+/// closing the window or a quit signal and runs before the scene and the GL context go.
+class Application {
+ public:
+  /// Throws `Platform::WindowError` when there is no GL ES 3 context.
+  Application(ApplicationOptions options, const Platform::Clock& clock);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Current() { return current_; }
+
+  Platform::Window& Window() { return window_; }
+  Platform::EventPump& Events() { return events_; }
+  Mixer& Audio() { return mixer_; }
+  bool HasAudioDevice() const { return device_ != nullptr; }
+
+  /// One frame of `seconds` real time: events, then the passes in order. Drawing only when `draw`.
+  void Frame(double seconds, bool draw);
+  /// Draws the current scene into the back buffer.
+  void Draw();
+  /// The last drawn picture, RGBA with rows from the top.
+  std::vector<uint8_t> ReadScreen(int& width, int& height);
+  void Present() { window_.SwapBuffers(); }
+
+  void Pause();
+  void Resume();
+  bool IsPaused() const { return paused_; }
+  /// Runs the quit hooks once; afterwards `QuitRequested` holds.
+  void Quit();
+  bool QuitRequested() const { return quit_; }
+
+  /// Runs on the desktop until quit, at 60 frames a second. Returns the exit status.
+  int Run();
+
+  /// Extra work of the frame, in the order added, at the given point: the folders above the engine hook in here.
+  enum class Phase { BeforeUpdate, AfterUpdate, BeforeDraw, Draw, AfterDraw };
+  void AddPass(Phase phase, std::function<void()> pass);
+  /// Called for every platform event before the application's own handling.
+  void AddEventListener(std::function<void(const Platform::Event&)> listener);
+
+ private:
+  void HandleEvents();
+  void RunPasses(Phase phase);
+
+  static inline Application* current_ = nullptr;
+  ApplicationOptions options_;
+  const Platform::Clock& clock_;
+  Platform::Window window_;
+  Platform::EventPump events_;
+  Mixer mixer_;
+  std::unique_ptr<Platform::AudioDevice> device_;
+  std::vector<std::pair<Phase, std::function<void()>>> passes_;
+  std::vector<std::function<void(const Platform::Event&)>> eventListeners_;
+  double lastFrame_ = 0;
+  bool paused_ = false;
+  bool hadFocus_ = false;
+  bool minimised_ = false;
+  bool focused_ = true;
+  bool quit_ = false;
+};
+
+}  // namespace Engine
