@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_system.h"
 #include "platform/audio_device.h"
 #include "platform/log.h"
 
@@ -93,6 +94,7 @@ void Application::Frame(double seconds, bool draw) {
   RunPasses(Phase::BeforeUpdate);
   SceneManager::Update();
   RoutineRunner::ResumeAfterUpdate();
+  TweenSystem::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
   RunPasses(Phase::AfterUpdate);
   SceneManager::LateUpdate();
   if (draw) Draw();
