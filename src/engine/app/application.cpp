@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
 #include "engine/routines/routine_runner.h"
@@ -28,6 +29,7 @@ Application::Application(ApplicationOptions options, const Platform::Clock& cloc
     : options_(std::move(options)), clock_(clock), window_(WindowOptionsFor(options_)), events_(&window_) {
   current_ = this;
   Time::SetClock(&clock_);
+  AudioSource::SetSharedMixer(&mixer_);
   Screen::SetGameSize(options_.ScreenSize.Width, options_.ScreenSize.Height);
   const auto drawable = window_.DrawableSize();
   Screen::SetDrawableSize(drawable.Width, drawable.Height);
@@ -39,6 +41,7 @@ Application::Application(ApplicationOptions options, const Platform::Clock& cloc
 Application::~Application() {
   // The device's thread reads the mixer; it stops first.
   device_.reset();
+  AudioSource::SetSharedMixer(nullptr);
   if (current_ == this) current_ = nullptr;
   Time::SetClock(nullptr);
 }
