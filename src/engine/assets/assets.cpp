@@ -111,7 +111,7 @@ std::shared_ptr<void> Assets::Fetch(std::type_index type, const std::string& pat
 }
 
 void Assets::ReadRecordFile(const TypeInfo& type, void* record, const std::string& path) {
-  RecordFileContext context(path + ": " + type.name);
+  RecordFileContext context(path + ": " + type.Name);
   ReadRecord(type, record, ReadJson(path), context);
 }
 

@@ -150,10 +150,10 @@ class Reading {
       for (const auto& [key, value] : values->items()) {
         if (block.typed && key == "type") continue;
         const FieldInfo* field = type.FindField(key);
-        if (!field) Fail(*block.scope, block.where + "." + key, type.name + " has no such field");
+        if (!field) Fail(*block.scope, block.where + "." + key, type.Name + " has no such field");
         FieldContext context(*block.scope, ThemeInUse(), block.where + "." + key);
         try {
-          field->read(block.component, value, context);
+          field->Read(block.component, value, context);
         } catch (const FormatError& error) {
           throw FormatError(error.what() + block.scope->Via());
         } catch (const Failure& error) {
@@ -251,9 +251,9 @@ class Reading {
       if (values == node.end()) continue;
       if (!values->is_object())
         Fail(scope, path, std::string(key) + ": expected field values, found " + values->dump());
-      if (key == std::string("rect") && transform.Type().name == TypeOf<Transform>().name)
+      if (key == std::string("rect") && transform.Type().Name == TypeOf<Transform>().Name)
         Fail(scope, path, "rect: the object has no rectangle transform");
-      pending_.push_back({&transform, &*values, &scope, path + "/" + transform.Type().name, false});
+      pending_.push_back({&transform, &*values, &scope, path + "/" + transform.Type().Name, false});
     }
     if (const auto components = node.find("components"); components != node.end())
       AddComponents(*components, object, scope, path);
@@ -273,8 +273,8 @@ class Reading {
       if (!type) Fail(scope, path, "unknown component type " + typeName);
       if (type->IsA(TypeOf<Transform>()))
         Fail(scope, path + "/" + typeName, "a transform is given by \"rect\" or \"transform\"");
-      if (!type->create) Fail(scope, path + "/" + typeName, "this type cannot be made from data");
-      Component& component = object.AddComponentQuietly(type->create());
+      if (!type->Create) Fail(scope, path + "/" + typeName, "this type cannot be made from data");
+      Component& component = object.AddComponentQuietly(type->Create());
       pending_.push_back({&component, &entry, &scope, path + "/" + typeName, true});
     }
   }
