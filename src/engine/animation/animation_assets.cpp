@@ -2,13 +2,12 @@
 
 #include <map>
 
-#include "platform/file_system.h"
+#include "engine/assets/assets.h"
 
 namespace Engine {
 namespace {
 
 struct Cache {
-  std::filesystem::path folder;
   std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
   std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
 };
@@ -19,12 +18,13 @@ Cache& State() {
 }
 
 Json ReadJson(const std::string& path) {
-  Platform::FileSystem files;
-  const auto read = files.ReadFile(State().folder / path);
-  if (!read) throw FormatError("animation asset " + path + ": " + read.Status.Describe());
-  Json json = Json::parse(read.Value, nullptr, false);
-  if (json.is_discarded()) throw FormatError("animation asset " + path + ": not JSON");
-  return json;
+  try {
+    return Assets::ReadJson(path);
+  } catch (const FormatError&) {
+    throw;
+  } catch (const Failure& error) {
+    throw FormatError(std::string("animation asset ") + error.what());
+  }
 }
 
 template <class T, class Read>
@@ -42,8 +42,6 @@ std::shared_ptr<const T> Find(std::map<std::string, std::shared_ptr<const T>>& c
 }
 
 }  // namespace
-
-void AnimationAssets::SetFolder(std::filesystem::path folder) { State().folder = std::move(folder); }
 
 std::shared_ptr<const AnimationClip> AnimationAssets::Clip(const std::string& path) {
   return Find(State().clips, path, AnimationClip::FromJson);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,13 +8,10 @@
 
 namespace Engine {
 
-/// Clips and controllers by asset path, read once and shared. Paths are relative to the asset folder; assets may also
-/// be added in memory under any path, which then shadows the file.
+/// Clips and controllers by resource path (through `Assets`), read once and shared. Assets may also be added in
+/// memory under any path, which then shadows the file.
 class AnimationAssets {
  public:
-  /// The folder paths are relative to; the working folder until set.
-  static void SetFolder(std::filesystem::path folder);
-
   /// Throws FormatError when the file is missing or does not hold the asset's JSON form.
   static std::shared_ptr<const AnimationClip> Clip(const std::string& path);
   static std::shared_ptr<const AnimatorController> Controller(const std::string& path);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/audio/mixer.h"
+#include "engine/render/graphics.h"
+#include "engine/render/shader_library.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -40,14 +42,17 @@ class Application {
   Platform::Window& Window() { return window_; }
   Platform::EventPump& Events() { return events_; }
   Mixer& Audio() { return mixer_; }
+  Graphics& GetGraphics() { return *graphics_; }
   bool HasAudioDevice() const { return device_ != nullptr; }
 
   /// One frame of `seconds` real time: events, then the passes in order. Drawing only when `draw`.
   void Frame(double seconds, bool draw);
   /// Draws the current scene into the back buffer.
   void Draw();
-  /// The last drawn picture, RGBA with rows from the top.
+  /// The game screen as last drawn, RGBA with rows from the top, at the drawable's resolution.
   std::vector<uint8_t> ReadScreen(int& width, int& height);
+  /// Waits for the GPU to finish the frame; for timing.
+  void Finish() { graphics_->Finish(); }
   void Present() { window_.SwapBuffers(); }
 
   void Pause();
@@ -75,6 +80,8 @@ class Application {
   const Platform::Clock& clock_;
   Platform::Window window_;
   Platform::EventPump events_;
+  ShaderLibrary shaders_;
+  std::unique_ptr<Graphics> graphics_;
   Mixer mixer_;
   std::unique_ptr<Platform::AudioDevice> device_;
   std::vector<std::pair<Phase, std::function<void()>>> passes_;

@@ -1,5 +1,7 @@
 #include "engine/animation/animation_assets.h"
 
+#include "engine/assets/assets.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -71,7 +73,7 @@ TEST_F(AnimatorTest, SceneDataFindsAnimatorAndLoadsControllerAndClipFiles) {
   std::ofstream(folder / "clips/grow.json") << R"({"length": 1, "curves": [
       {"component": "Transform", "field": "scale", "axis": 0, "keys": [[0, 1, 1, 1], [1, 2, 1, 1]]}]})";
   std::ofstream(folder / "hero.json") << R"({"states": [{"name": "Grow", "clip": "clips/grow.json"}]})";
-  AnimationAssets::SetFolder(folder.Path());
+  Assets::SetRoot(folder.Path());
 
   TypeRegistry registry;
   RegisterAnimationComponents(registry);
@@ -92,7 +94,7 @@ TEST_F(AnimatorTest, SceneDataFindsAnimatorAndLoadsControllerAndClipFiles) {
   missing.SetController("nowhere.json");
   EXPECT_THROW(missing.LoadedController(), FormatError);
   EXPECT_EQ(missing.LoadedController(), nullptr) << "a broken asset is not read again every frame";
-  AnimationAssets::SetFolder({});
+  Assets::Reset();
 }
 
 }  // namespace
