@@ -23,7 +23,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 
 Platform::WindowOptions WindowOptionsFor(const ApplicationOptions& options) {
-  return {.Title = options.Title, .Size = options.ScreenSize, .Headless = options.Headless};
+  const bool ownSize = options.WindowSize.Width > 0 && options.WindowSize.Height > 0;
+  return {.Title = options.Title, .Size = ownSize ? options.WindowSize : options.ScreenSize, .Headless = options.Headless};
 }
 
 }  // namespace

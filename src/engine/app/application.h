@@ -20,6 +20,8 @@ namespace Engine {
 struct ApplicationOptions {
   /// The one screen size the game sees for the whole run, in game pixels.
   Platform::PixelSize ScreenSize{540, 960};
+  /// The window's own size; empty takes the screen size. The game screen is drawn into it scaled to fit, centred.
+  Platform::PixelSize WindowSize{};
   /// No window on the desktop: a hidden one with a GL context, no sound device, frames only when asked.
   bool Headless = false;
   std::string Title = "Tessary";
