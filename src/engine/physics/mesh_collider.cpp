@@ -1,13 +1,13 @@
 #include "engine/physics/mesh_collider.h"
 
+#include "engine/assets/assets.h"
 #include "engine/physics/triangle_intersection.h"
 #include "engine/render/components/mesh_filter.h"
-#include "engine/render/components/scene_assets.h"
 #include "engine/scene/object.h"
 
 namespace Engine {
 
-/// Scene data names the mesh; the copy is made as it is read.
+/// Scene data gives the mesh's resource path; the copy is made as it is read.
 template <>
 struct Serializer<std::shared_ptr<const CollisionMesh>> {
   static void Read(const Json& json, std::shared_ptr<const CollisionMesh>& value, LoadContext& context) {
@@ -15,7 +15,9 @@ struct Serializer<std::shared_ptr<const CollisionMesh>> {
     Serializer<std::shared_ptr<Mesh>>::Read(json, mesh, context);
     value = mesh ? CollisionMesh::From(std::move(mesh)) : nullptr;
   }
-  static Json Write(const std::shared_ptr<const CollisionMesh>&) { return nullptr; }
+  static Json Write(const std::shared_ptr<const CollisionMesh>& value) {
+    return Serializer<std::shared_ptr<Mesh>>::Write(value ? value->Source() : nullptr);
+  }
   static void Remap(std::shared_ptr<const CollisionMesh>&, const CloneMap&) {}
 };
 

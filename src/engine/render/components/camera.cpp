@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/core/screen.h"
-#include "engine/render/components/scene_assets.h"
 #include "engine/render/components/scene_renderer.h"
 #include "engine/render/projection.h"
 #include "engine/scene/object.h"

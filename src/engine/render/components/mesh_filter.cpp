@@ -1,6 +1,6 @@
 #include "engine/render/components/mesh_filter.h"
 
-#include "engine/render/components/scene_assets.h"
+#include "engine/assets/assets.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/components/mesh_renderer.h"
 
+#include "engine/assets/assets.h"
 #include "engine/render/components/mesh_filter.h"
-#include "engine/render/components/scene_assets.h"
 #include "engine/scene/object.h"
 
 namespace Engine {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/layer_mask.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_filter.h"
 #include "engine/render/components/render_components.h"
 #include "engine/render/components/render_settings.h"
-#include "engine/render/components/scene_assets.h"
 #include "engine/scene/scene_fixture.h"
 #include "test_meshes.h"
 
@@ -67,14 +67,17 @@ TEST_F(RenderComponentsTest, SceneDataSetsCameraFields) {
             LayerMask::GetMask("Rock", "Icon"));
 }
 
-TEST_F(RenderComponentsTest, SceneDataNamesMeshesThroughTheAssetLookup) {
+TEST_F(RenderComponentsTest, SceneDataNamesMeshesByResourcePath) {
   const auto rock = UnitQuad();
-  SceneAssets<Mesh>::Find = [&](const std::string& name) { return name == "rock" ? rock : nullptr; };
-  EXPECT_EQ(dynamic_cast<const MeshFilter&>(*Read("MeshFilter", Json::parse(R"({"mesh": "rock"})"))).SharedMesh(),
-            rock);
-  EXPECT_THROW(Read("MeshFilter", Json::parse(R"({"mesh": "pebble"})")), FormatError);
-  SceneAssets<Mesh>::Find = nullptr;
-  EXPECT_THROW(Read("MeshFilter", Json::parse(R"({"mesh": "rock"})")), FormatError);
+  Assets::SetLoader<Mesh>([&](const std::string& path) { return path == "meshes/rock.mesh" ? rock : nullptr; });
+  const auto filter = Read("MeshFilter", Json::parse(R"({"mesh": "meshes/rock.mesh"})"));
+  EXPECT_EQ(dynamic_cast<const MeshFilter&>(*filter).SharedMesh(), rock);
+  EXPECT_EQ(filter->Type().FindField("mesh")->Write(filter.get()), "meshes/rock.mesh");
+  EXPECT_EQ(dynamic_cast<const MeshFilter&>(*Read("MeshFilter", Json::parse(R"({"mesh": "meshes/pebble.mesh"})")))
+                .SharedMesh(),
+            nullptr);
+  EXPECT_THROW(Read("MeshFilter", Json::parse(R"({"mesh": "/meshes/rock.mesh"})")), FormatError);
+  Assets::Reset();
 }
 
 TEST_F(RenderComponentsTest, SceneIsLitByItsSettingsAndFirstDirectionalLight) {
