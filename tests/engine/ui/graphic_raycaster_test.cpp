@@ -72,10 +72,12 @@ TEST_F(RaycastTest, TargetsGroupsAndStateDecideWhatCanBeHit) {
     std::vector<std::string> hits;
   } cases[] = {
       {"not a raycast target", [](RaycastTest& t) { t.front->SetRaycastTarget(false); }, {"Button", "Back"}},
-      {"transparent still catches", [](RaycastTest& t) { t.front->SetColor(Color::Clear()); },
+      {"transparent still catches",
+       [](RaycastTest& t) { t.front->SetColor(Color::Clear()); },
        {"Front", "Button", "Back"}},
       {"group lets rays through",
-       [](RaycastTest& t) { t.back->GetObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }, {"Front"}},
+       [](RaycastTest& t) { t.back->GetObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+       {"Front"}},
       {"inner group ignoring its parents blocks again",
        [](RaycastTest& t) {
          t.back->GetObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
