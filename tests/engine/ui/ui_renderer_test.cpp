@@ -196,6 +196,7 @@ TEST_F(UiRendererTest, RoundedWhitePanelWithBlackText) {
   Image& image = panel.GetObject().AddComponent<Image>();
   image.SetSprite(renderer.Shapes().RoundedRect(20, canvas->PixelScale()));
   image.SetKind(ImageType::Sliced);
+  EXPECT_EQ(renderer.Shapes().RoundedRect(20, canvas->PixelScale()).Texture, image.Sprite().Texture) << "kept";
   RectTransform& label = MakeRect("Label", panel, {160, 60});
   Text& text = label.GetObject().AddComponent<Text>();
   text.SetText("Hello");
