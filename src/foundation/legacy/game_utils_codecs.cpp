@@ -58,7 +58,8 @@ std::string Base64EncodeBytes(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> Base64DecodeBytes(std::string_view encoded) {
   if (encoded.size() % 4 != 0) Malformed("the length is no multiple of 4");
   size_t padding = 0;
-  if (!encoded.empty() && encoded.back() == '=') padding = encoded.size() >= 2 && encoded[encoded.size() - 2] == '=' ? 2 : 1;
+  if (!encoded.empty() && encoded.back() == '=')
+    padding = encoded.size() >= 2 && encoded[encoded.size() - 2] == '=' ? 2 : 1;
   std::vector<std::uint8_t> out;
   out.reserve(encoded.size() / 4 * 3);
   for (size_t i = 0; i < encoded.size(); i += 4) {

@@ -49,8 +49,7 @@ inline void Assert(const Engine::Component& /*component*/, bool /*condition*/, s
 
 /// Writes the error line "<Type>: <text> [<object name>]", then throws NullError(<text>).
 template <class... Args>
-[[noreturn]] void LogNullException(const Engine::Component& component, std::string_view format,
-                                   const Args&... args) {
+[[noreturn]] void LogNullException(const Engine::Component& component, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
   Detail::ThrowNull(Detail::ComponentLine(component, ": ", text), std::move(text));
 }
@@ -92,8 +91,7 @@ inline void Assert(const Engine::Component& /*component*/, bool /*condition*/, s
 
 /// Writes the error line "<Type>::<text> [<object name>]", then throws NullError(<text>).
 template <class... Args>
-[[noreturn]] void LogNullException(const Engine::Component& component, std::string_view format,
-                                   const Args&... args) {
+[[noreturn]] void LogNullException(const Engine::Component& component, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
   Detail::ThrowNull(Detail::ComponentLine(component, "::", text), std::move(text));
 }
