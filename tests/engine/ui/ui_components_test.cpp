@@ -14,7 +14,7 @@ struct UiComponentsTest : UiTest {
   /// Every described field of `component`, as scene data would spell it.
   static Json Fields(const Component& component) {
     Json out;
-    for (const FieldInfo* field : component.Type().AllFields()) out[field->name] = field->write(&component);
+    for (const FieldInfo* field : component.Type().AllFields()) out[field->Name] = field->Write(&component);
     return out;
   }
 };
@@ -24,7 +24,7 @@ TEST_F(UiComponentsTest, TypesAreFoundByTheNamesSceneDataUses) {
        {"RectTransform", "Canvas", "CanvasScaler", "CanvasGroup", "Image", "RawImage", "Text", "RectMask2D", "Mask"}) {
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
     ASSERT_NE(type, nullptr) << name;
-    EXPECT_TRUE(type->create) << name;
+    EXPECT_TRUE(type->Create) << name;
   }
   EXPECT_NE(dynamic_cast<RectTransform*>(&Object::Create("Rect", nullptr, true).GetTransform()), nullptr);
 }
