@@ -25,13 +25,17 @@ int ListScenes() {
 }
 
 /// Opens one scene in a window, or without one for a number of frames, optionally saving the last frame.
-int OpenScene(const std::string& scene, const std::string& size, bool headless, int frames, const std::string& shot) {
+int OpenScene(const std::string& scene, const std::string& size, const std::string& window, bool headless, int frames,
+              const std::string& shot) {
   TessaryApp::Services services;
   TessaryApp::OpenServices(services);
   Platform::ManualClock steppedClock;
   Platform::SystemClock systemClock;
   const Platform::Clock& clock = headless ? static_cast<const Platform::Clock&>(steppedClock) : systemClock;
-  Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = headless}, clock);
+  Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size),
+                                   .WindowSize = window.empty() ? Platform::PixelSize{} : TessaryApp::ParseSize(window),
+                                   .Headless = headless},
+                                  clock);
   TessaryApp::Start(application, services, scene);
   if (!headless) return application.Run();
   for (int i = 0; i < frames && !application.QuitRequested(); ++i) {
@@ -60,11 +64,13 @@ int main(int argc, char** argv) {
 
   auto* scenes = cli.add_subcommand("scenes", "List the scenes that `open` can show");
   auto* open = cli.add_subcommand("open", "Show one scene by name, in a window or without one");
-  std::string scene, size = "540x960", shot;
+  std::string scene, size = "540x960", window, shot;
   bool headless = false;
   int frames = 120;
   open->add_option("SCENE", scene, "The scene's name, as `scenes` lists it")->required();
   open->add_option("--size", size, "Screen size, WIDTHxHEIGHT")->capture_default_str();
+  open->add_option("--window", window,
+                   "Window size, WIDTHxHEIGHT, when it differs from the screen (e.g. double density)");
   open->add_flag("--headless", headless, "No window: run a number of frames and end");
   open->add_option("--frames", frames, "Frames to run without a window")
       ->capture_default_str()
@@ -74,7 +80,7 @@ int main(int argc, char** argv) {
 
   try {
     if (scenes->parsed()) return ListScenes();
-    return OpenScene(scene, size, headless, frames, shot);
+    return OpenScene(scene, size, window, headless, frames, shot);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessary-tools: %s\n", error.what());
     return 1;
