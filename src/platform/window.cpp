@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -42,6 +45,23 @@ void RequestGlesAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+/// SDL unloads the EGL library when video stops, and the GL driver goes with it: the driver's lasting allocations
+/// are then lost (a leak checker reports them) and the next window loads it all again. Keeps them resident instead.
+void KeepGlDriverLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+        const std::string_view file = path.substr(path.rfind('/') + 1);
+        if (file.starts_with("libEGL") || file.starts_with("libGL") || file.starts_with("libglapi") ||
+            file.starts_with("libgallium") || file.ends_with("_dri.so"))
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 std::string GlString(GLenum name) {
@@ -84,6 +104,8 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
   const std::string version = GlString(GL_VERSION);
   if (!std::string_view(version).starts_with("OpenGL ES 3"))
     throw WindowError(fmt::format("cannot get an OpenGL ES 3.0 context: the driver gave \"{}\"", version));
+
+  KeepGlDriverLoaded();
 
   if (options.VSync) {
     // Adaptive sync first; plain sync when the driver has no late-swap tearing.
