@@ -9,6 +9,7 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Egl REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Bus REQUIRED IMPORTED_TARGET sdbus-c++)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 raqm fribidi)
