@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ void RegisterUiComponents(TypeRegistry& registry) {
   registry.Register<RawImage>();
   registry.Register<RectMask2D>();
   registry.Register<Mask>();
+  registry.Register<Text>();
 }
 
 }  // namespace Engine
