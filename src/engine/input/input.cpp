@@ -36,7 +36,10 @@ Finger* Input::Active(int index) {
 }
 
 void Input::Apply(const Queued& change) {
-  if (change.Index == 0 && change.Kind != Change::Wheel) mousePosition_ = change.Position;
+  if (change.Index == 0 && !change.Simulated) {
+    hasMouse_ = true;
+    if (change.Kind != Change::Wheel) mousePosition_ = change.Position;
+  }
   switch (change.Kind) {
     case Change::Down: {
       // A lift that never arrived (focus lost mid-press) ends the earlier finger here.
@@ -162,6 +165,7 @@ void Input::Reset() {
   gesture_ = {};
   wheelScroll_ = wheelPosition_ = mousePosition_ = Vector2(0);
   wheelPinchFactor_ = 1;
+  hasMouse_ = false;
   nextSimulated_ = kFirstSimulatedFinger;
   holdSeconds_ = 0.5F;
   tapSeconds_ = 0.25F;

@@ -43,6 +43,8 @@ class Input {
   static Vector2 WheelPosition() { return wheelPosition_; }
   /// Where the mouse is, pressed or not; game pixels.
   static Vector2 MousePosition() { return mousePosition_; }
+  /// Whether any mouse event has arrived: a touch screen alone never hovers.
+  static bool HasMouse() { return hasMouse_; }
 
   /// Adds a finger by hand; it goes down at the next `Update`. Returns its index.
   static int AddSimulatedFinger(Vector2 screen);
@@ -99,6 +101,7 @@ class Input {
   static inline Engine::Gesture gesture_;
   static inline Vector2 wheelScroll_{0}, wheelPosition_{0}, mousePosition_{0};
   static inline float wheelPinchFactor_ = 1;
+  static inline bool hasMouse_ = false;
   static inline int nextSimulated_ = kFirstSimulatedFinger;
   static inline float holdSeconds_ = 0.5F, tapSeconds_ = 0.25F, stillDistance_ = 12, wheelPinch_ = 1.1F;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/app/application.h"
 #include "engine/scene/object.h"
 #include "engine/ui/layout/layout_controller.h"
 #include "engine/ui/layout/layout_group.h"
@@ -69,6 +70,10 @@ void StoreSignatures() {
 }
 
 }  // namespace
+
+void LayoutRebuilder::Attach(Application& application) {
+  application.AddPass(Application::Phase::BeforeDraw, [] { RebuildDirty(); });
+}
 
 void LayoutRebuilder::MarkForRebuild(RectTransform& rect) { Marked().emplace_back(&rect); }
 

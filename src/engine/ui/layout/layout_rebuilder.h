@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Application;
 class RectTransform;
 class LayoutController;
 
@@ -13,6 +14,8 @@ class LayoutController;
 /// whose parent has no enabled layout group, so that sizes agree top to bottom.
 class LayoutRebuilder {
  public:
+  /// Runs `RebuildDirty` every frame before drawing.
+  static void Attach(Application& application);
   /// Rebuilds the layout chain that holds `rect` at the next pass.
   static void MarkForRebuild(RectTransform& rect);
   /// The frame's pass: finds the controllers whose inputs changed and rebuilds their chains.
