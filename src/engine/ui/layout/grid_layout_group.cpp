@@ -25,7 +25,8 @@ void GridLayoutGroup::Describe(Fields<GridLayoutGroup>& fields) {
       .Property<Corner>("startCorner", &G::StartCorner, &G::SetStartCorner)
       .Property<Axis>("startAxis", &G::StartAxis, &G::SetStartAxis)
       .Property<GridConstraint>("constraint", &G::Constraint, &G::SetConstraint)
-      .Property<int>("constraintCount", &G::ConstraintCount, &G::SetConstraintCount);
+      .Property<int>("constraintCount", &G::ConstraintCount, &G::SetConstraintCount)
+      .Property<bool>("useChildScale", &G::UseChildScale, &G::SetUseChildScale);
 }
 
 LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const {
@@ -82,8 +83,12 @@ void GridLayoutGroup::SetLayout(int axis) {
     int row = startAxis_ == Axis::Horizontal ? i / perLine : i % perLine;
     if (fromRight) column = cells.x - 1 - column;
     if (fromBottom) row = cells.y - 1 - row;
-    SetChildAlongAxis(*children[i], 0, start.x + (cellSize_.x + spacing_.x) * column, 1, cellSize_.x);
-    SetChildAlongAxis(*children[i], 1, start.y + (cellSize_.y + spacing_.y) * row, 1, cellSize_.y);
+    const Vector2 cell = start + (cellSize_ + spacing_) * Vector2(column, row);
+    for (int along = 0; along < 2; ++along) {
+      const float scale = useScale_ ? children[i]->LocalScale()[along] : 1.0F;
+      const float inCell = (cellSize_[along] - cellSize_[along] * scale) * AlignmentOnAxis(along);
+      SetChildAlongAxis(*children[i], along, cell[along] + inCell, scale, cellSize_[along]);
+    }
   }
 }
 

@@ -8,7 +8,9 @@ namespace Engine {
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
 /// Places its children in cells of one size, filling rows (or columns) from a start corner. Every child is sized to
-/// the cell; the filled block is placed by the child alignment.
+/// the cell; the filled block is placed by the child alignment. With `UseChildScale` a scaled child sits by its
+/// scaled size, aligned inside its cell by the child alignment; without, it fills the cell's place and scales about
+/// its pivot.
 class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
  public:
   enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
@@ -31,6 +33,9 @@ class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
   int ConstraintCount() const { return count_; }
   void SetConstraintCount(int count) { Change(count_, count < 1 ? 1 : count); }
 
+  bool UseChildScale() const { return useScale_; }
+  void SetUseChildScale(bool value) { Change(useScale_, value); }
+
   LayoutSizes CalculateSizes(int axis) const override;
   void SetLayout(int axis) override;
 
@@ -44,6 +49,7 @@ class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
   Axis startAxis_ = Axis::Horizontal;
   GridConstraint constraint_ = GridConstraint::Flexible;
   int count_ = 2;
+  bool useScale_ = false;
 };
 
 template <>

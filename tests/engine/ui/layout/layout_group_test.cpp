@@ -126,6 +126,23 @@ TEST_F(LayoutTest, GridFillsFromItsStartCorner) {
   }
 }
 
+TEST_F(LayoutTest, GridAlignsAScaledChildInItsCellWhenAsked) {
+  for (bool useScale : {false, true}) {
+    RectTransform& grid = MakeRect("Grid", *canvas, {340, 130});
+    auto& group = grid.GetObject().AddComponent<GridLayoutGroup>();
+    group.SetPadding({10, 10, 10, 10});
+    group.SetCellSize({100, 50});
+    group.SetUseChildScale(useScale);
+    RectTransform& child = MakeRect("Cell", grid);
+    child.SetLocalScale({0.5F, 0.5F, 1});
+    LayoutRebuilder::RebuildDirty();
+    // Upper left: by its scaled size it sits in the cell's corner; otherwise it shrinks about its centre.
+    EXPECT_EQ(EdgesInParent(child), useScale ? (Edges{10, 60, 10, 35}) : (Edges{35, 85, 22.5F, 47.5F}));
+    Object::Destroy(grid.GetObject());
+    Frame();
+  }
+}
+
 TEST_F(LayoutTest, FitterFollowsContentChangesAtTheNextPass) {
   RectTransform& list = MakeRect("List", *canvas, {200, 10});
   auto& group = list.GetObject().AddComponent<VerticalLayoutGroup>();
