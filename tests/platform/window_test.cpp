@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/scoped_variable.h"
+
 namespace Platform {
 namespace {
 
@@ -30,6 +32,17 @@ TEST(Window, HeadlessWindowHasWorkingGlesContext) {
   EXPECT_EQ(pixel[1], 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   window.SwapBuffers();
+}
+
+TEST(Window, NoVideoDeviceThrowsOneClearLine) {
+  const Testing::ScopedVariable driver("SDL_VIDEODRIVER", "no-such-driver");
+  try {
+    Window window({.Headless = true});
+    FAIL() << "opened a window without a video driver";
+  } catch (const WindowError& error) {
+    EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+    EXPECT_EQ(std::string(error.what()).rfind("cannot start video: ", 0), 0u) << error.what();
+  }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "engine/app/application.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_screen.h"
 #include "platform/audio_device.h"
 #include "platform/log.h"
 
@@ -18,26 +24,37 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 
 Platform::WindowOptions WindowOptionsFor(const ApplicationOptions& options) {
-  return {.Title = options.Title, .Size = options.ScreenSize, .Headless = options.Headless};
+  const bool ownSize = options.WindowSize.Width > 0 && options.WindowSize.Height > 0;
+  return {
+      .Title = options.Title, .Size = ownSize ? options.WindowSize : options.ScreenSize, .Headless = options.Headless};
 }
 
 }  // namespace
 
 Application::Application(ApplicationOptions options, const Platform::Clock& clock)
-    : options_(std::move(options)), clock_(clock), window_(WindowOptionsFor(options_)), events_(&window_) {
+    : options_(std::move(options)),
+      clock_(clock),
+      window_(WindowOptionsFor(options_)),
+      events_(&window_),
+      shaders_([](std::string_view path) { return Assets::ReadText(path); }),
+      graphics_(std::make_unique<Graphics>(shaders_)) {
   current_ = this;
   Time::SetClock(&clock_);
+  AudioSource::SetSharedMixer(&mixer_);
   Screen::SetGameSize(options_.ScreenSize.Width, options_.ScreenSize.Height);
   const auto drawable = window_.DrawableSize();
   Screen::SetDrawableSize(drawable.Width, drawable.Height);
+  UiScreen::Set(Screen::Size(), Screen::PixelScale());
   if (!options_.Headless) device_ = Platform::AudioDevice::Open([this](std::span<float> out) { mixer_.Render(out); });
   Platform::InstallQuitSignalHandlers();
   lastFrame_ = clock_.RealSeconds();
 }
 
 Application::~Application() {
-  // The device's thread reads the mixer; it stops first.
+  // The device's thread reads the mixer; it stops first. GL objects go while the context still exists.
   device_.reset();
+  graphics_.reset();
+  AudioSource::SetSharedMixer(nullptr);
   if (current_ == this) current_ = nullptr;
   Time::SetClock(nullptr);
 }
@@ -77,7 +94,10 @@ void Application::HandleEvents() {
         minimised_ = false;
         if (focused_) Resume();
         break;
-      case Kind::Resized: Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height); break;
+      case Kind::Resized:
+        Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height);
+        UiScreen::Set(Screen::Size(), Screen::PixelScale());
+        break;
       case Kind::CloseRequested:
       case Kind::QuitRequested: Quit(); break;
       default: break;
@@ -93,6 +113,8 @@ void Application::Frame(double seconds, bool draw) {
   RunPasses(Phase::BeforeUpdate);
   SceneManager::Update();
   RoutineRunner::ResumeAfterUpdate();
+  TweenSystem::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  Animator::UpdateAll(Time::DeltaTime(), Time::UnscaledDeltaTime());
   RunPasses(Phase::AfterUpdate);
   SceneManager::LateUpdate();
   if (draw) Draw();
@@ -102,9 +124,31 @@ void Application::Frame(double seconds, bool draw) {
 }
 
 void Application::Draw() {
+  const Vector2Int drawable = Screen::DrawableSize();
+  graphics_->SetBackBufferSize(drawable);
+  graphics_->SetRenderTarget(nullptr);
+  graphics_->SetViewport(PixelRect::Of(drawable));
+  graphics_->Clear(Color::Black());
+  const Rect viewport = Screen::Viewport();
+  graphics_->SetViewport({static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+                          static_cast<int>(viewport.height)});
   RunPasses(Phase::BeforeDraw);
   RunPasses(Phase::Draw);
   RunPasses(Phase::AfterDraw);
+}
+
+std::vector<uint8_t> Application::ReadScreen(int& width, int& height) {
+  const Rect viewport = Screen::Viewport();
+  const PixelRect area{static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+                       static_cast<int>(viewport.height)};
+  const std::vector<Color32> pixels = graphics_->ReadBackBuffer(area);
+  width = area.width;
+  height = area.height;
+  std::vector<uint8_t> rgba(pixels.size() * 4);
+  // Read-back rows count from the bottom; pictures start at the top.
+  for (int row = 0; row < height; ++row)
+    std::memcpy(&rgba[size_t(height - 1 - row) * width * 4], &pixels[size_t(row) * width], size_t(width) * 4);
+  return rgba;
 }
 
 void Application::Pause() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/audio/mixer.h"
+#include "engine/render/graphics.h"
+#include "engine/render/shader_library.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -18,6 +20,8 @@ namespace Engine {
 struct ApplicationOptions {
   /// The one screen size the game sees for the whole run, in game pixels.
   Platform::PixelSize ScreenSize{540, 960};
+  /// The window's own size; empty takes the screen size. The game screen is drawn into it scaled to fit, centred.
+  Platform::PixelSize WindowSize{};
   /// No window on the desktop: a hidden one with a GL context, no sound device, frames only when asked.
   bool Headless = false;
   std::string Title = "Tessary";
@@ -40,14 +44,17 @@ class Application {
   Platform::Window& Window() { return window_; }
   Platform::EventPump& Events() { return events_; }
   Mixer& Audio() { return mixer_; }
+  Graphics& GetGraphics() { return *graphics_; }
   bool HasAudioDevice() const { return device_ != nullptr; }
 
   /// One frame of `seconds` real time: events, then the passes in order. Drawing only when `draw`.
   void Frame(double seconds, bool draw);
   /// Draws the current scene into the back buffer.
   void Draw();
-  /// The last drawn picture, RGBA with rows from the top.
+  /// The game screen as last drawn, RGBA with rows from the top, at the drawable's resolution.
   std::vector<uint8_t> ReadScreen(int& width, int& height);
+  /// Waits for the GPU to finish the frame; for timing.
+  void Finish() { graphics_->Finish(); }
   void Present() { window_.SwapBuffers(); }
 
   void Pause();
@@ -75,6 +82,8 @@ class Application {
   const Platform::Clock& clock_;
   Platform::Window window_;
   Platform::EventPump events_;
+  ShaderLibrary shaders_;
+  std::unique_ptr<Graphics> graphics_;
   Mixer mixer_;
   std::unique_ptr<Platform::AudioDevice> device_;
   std::vector<std::pair<Phase, std::function<void()>>> passes_;

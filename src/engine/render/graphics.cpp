@@ -72,6 +72,8 @@ Graphics::~Graphics() = default;
 
 void Graphics::InvalidateState() { cache_->Invalidate(); }
 
+void Graphics::Finish() { glFinish(); }
+
 void Graphics::SetBackBufferSize(Vector2Int size) {
   const bool current = !target_ && viewport_ == PixelRect::Of(backBufferSize_);
   backBufferSize_ = size;

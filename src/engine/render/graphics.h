@@ -95,6 +95,8 @@ class Graphics {
 
   /// Call after anything outside this class changed GL state; the next draw sets everything again.
   void InvalidateState();
+  /// Waits until every command given so far has completed; for timing frames.
+  void Finish();
 
  private:
   void BindTarget(RenderTexture* target);

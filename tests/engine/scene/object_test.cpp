@@ -48,6 +48,7 @@ TEST_F(ObjectTest, HierarchyStateIsCurrentInsideEnableAndDisable) {
   recorder.onDisable = [&](Recorder& r) { seen.push_back(r.GetObject().ActiveInHierarchy()); };
   parent.SetActive(false);
   parent.SetActive(true);
+  recorder.onEnable = recorder.onDisable = nullptr;
   EXPECT_THAT(seen, ElementsAre(false, true));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "ui_render_fixture.h"
 
@@ -148,11 +149,54 @@ TEST_F(UiRendererTest, SortingOrderDecidesWhichCanvasIsOnTop) {
   EXPECT_EQ(At(100, 50), (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(UiRendererTest, NestedCanvasThatSortsItselfLeavesItsParentsOrder) {
+  Image& red = AddImage("Red", canvas->GetRectTransform(), {50, 50});
+  red.SetColor({1, 0, 0, 1});
+  AddImage("Blue", canvas->GetRectTransform(), {50, 50}).SetColor({0, 0, 1, 1});
+  Canvas& nested = red.GetObject().AddComponent<Canvas>();
+  Draw();
+  EXPECT_EQ(At(100, 50), (Color32{0, 0, 255, 255})) << "drawn in its parent's order";
+  nested.SetOverrideSorting(true);
+  nested.SetSortingOrder(1);
+  Draw();
+  EXPECT_EQ(At(100, 50), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(renderer.LastFrame().Canvases, 2);
+}
+
+TEST_F(UiRendererTest, CameraCanvasCoversTheScreenAsAnOverlayWould) {
+  AddImage("Corner", canvas->GetRectTransform(), {20, 20}, {-80, -30}).SetColor({1, 0, 0, 1});
+  Draw();
+  const std::vector<Color32> overlay = pixels;
+  canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+  canvas->SetPlaneDistance(50);
+  canvas->SetWorldCamera(UiCamera{.Position = {10, -5, 3}, .Rotation = FromEuler({0, 30, 0}), .FieldOfView = 45});
+  Draw();
+  int differing = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != overlay[i];
+  EXPECT_LE(differing, 20) << "at most edge pixels differ";
+  EXPECT_EQ(At(20, 20), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(UiRendererTest, RawImageDrawsItsUvRect) {
+  auto texture = Texture::Create(2, 1, {.Filter = FilterMode::Point});
+  texture->SetPixels(std::vector<Color32>{{255, 0, 0, 255}, {0, 0, 255, 255}});
+  texture->Apply();
+  auto& raw = MakeRect("Raw", canvas->GetRectTransform(), {100, 50}).GetObject().AddComponent<RawImage>();
+  raw.SetTexture(texture);
+  Draw();
+  EXPECT_EQ(At(60, 50), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(140, 50), (Color32{0, 0, 255, 255}));
+  raw.SetUvRect({0.5F, 0, 0.5F, 1});
+  Draw();
+  EXPECT_EQ(At(60, 50), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(UiRendererTest, RoundedWhitePanelWithBlackText) {
   RectTransform& panel = MakeRect("Panel", canvas->GetRectTransform(), {180, 80});
   Image& image = panel.GetObject().AddComponent<Image>();
   image.SetSprite(renderer.Shapes().RoundedRect(20, canvas->PixelScale()));
   image.SetKind(ImageType::Sliced);
+  EXPECT_EQ(renderer.Shapes().RoundedRect(20, canvas->PixelScale()).Texture, image.Sprite().Texture) << "kept";
   RectTransform& label = MakeRect("Label", panel, {160, 60});
   Text& text = label.GetObject().AddComponent<Text>();
   text.SetText("Hello");
