@@ -16,7 +16,7 @@ Ray ScreenRay(const ScreenCamera& camera, Vector2 screen) {
   const Matrix4 inverse = glm::inverse(camera.ViewProjection());
   const Vector2 ndc = screen / Screen::Size() * 2.0F - 1.0F;
   const Vector3 nearPoint = Unproject(inverse, ndc, -1), farPoint = Unproject(inverse, ndc, 1);
-  return {nearPoint, Normalized(farPoint - nearPoint)};
+  return Ray(nearPoint, farPoint - nearPoint);
 }
 
 std::optional<Vector3> ScreenToPlane(const ScreenCamera& camera, Vector2 screen, Vector3 point, Vector3 normal) {

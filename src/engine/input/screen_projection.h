@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/physics/ray.h"
 
 namespace Engine {
 
@@ -14,14 +15,7 @@ class ScreenCamera {
   virtual Matrix4 ViewProjection() const = 0;
 };
 
-struct Ray {
-  /// On the near plane.
-  Vector3 Origin{0};
-  /// Unit length, away from the camera.
-  Vector3 Direction{0, 0, 1};
-};
-
-/// The ray through a game-screen position (pixels, origin bottom-left).
+/// The ray through a game-screen position (pixels, origin bottom-left), from the near plane away from the camera.
 Ray ScreenRay(const ScreenCamera& camera, Vector2 screen);
 /// Where that ray meets the plane through `point` with `normal`; nothing when it runs parallel or the plane is behind.
 std::optional<Vector3> ScreenToPlane(const ScreenCamera& camera, Vector2 screen, Vector3 point, Vector3 normal);
