@@ -16,6 +16,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/text/typesetter.h"
+#include "engine/ui/controls/control_components.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_renderer.h"
@@ -34,6 +35,7 @@ void RegisterComponents() {
   auto& registry = Engine::TypeRegistry::Instance();
   Engine::RegisterSceneComponents(registry);
   Engine::RegisterUiComponents(registry);
+  Engine::RegisterControlComponents(registry);
   Engine::RegisterRenderComponents(registry);
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterAnimationComponents(registry);
@@ -93,6 +95,7 @@ void Start(Engine::Application& application, Services& services, const std::stri
   Engine::Text::SetTypesetter(services.Typesetter.get());
   services.SceneRenderer = std::make_unique<Engine::SceneRenderer>(application.GetGraphics());
   services.UiRenderer = std::make_unique<Engine::UiRenderer>(application.GetGraphics());
+  Engine::AttachControls(application);
   application.AddPass(Engine::Application::Phase::Draw, [&services] {
     services.SceneRenderer->DrawAll();
     services.UiRenderer->Render();

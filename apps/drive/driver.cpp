@@ -64,6 +64,7 @@ void Driver::RunFrames(int count, bool draw) {
 }
 
 void Driver::Pointer(Platform::EventKind kind, int id, float x, float y) {
+  fingers_[id] = {x, y};
   // Game pixels from the top-left to the window: the game screen sits centred in the drawable.
   const Engine::Rect viewport = Engine::Screen::Viewport();
   const float scale = Engine::Screen::PixelScale();
@@ -185,7 +186,11 @@ Json Driver::Execute(const std::string& line) {
       Pointer(command == "down" ? Platform::EventKind::PointerDown : Platform::EventKind::PointerMove, id,
               static_cast<float>(Number(words, 2)), static_cast<float>(Number(words, 3)));
     } else if (command == "up") {
-      Pointer(Platform::EventKind::PointerUp, Count(words, 1), 0, 0);
+      const int id = Count(words, 1);
+      const auto finger = fingers_.find(id);
+      if (finger == fingers_.end()) throw Engine::ArgumentError("no finger " + std::to_string(id) + " is down");
+      Pointer(Platform::EventKind::PointerUp, id, finger->second.x, finger->second.y);
+      fingers_.erase(id);
     } else if (command == "state") {
       return State();
     } else if (command == "shot") {

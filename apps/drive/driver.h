@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/core/math.h"
 #include "platform/clock.h"
 
 namespace TessaryApp {
@@ -33,6 +35,8 @@ class Driver {
   Engine::Application& application_;
   Platform::ManualClock& clock_;
   bool finished_ = false;
+  /// Where each finger was last put, so that a lift happens where it is.
+  std::map<int, Engine::Vector2> fingers_;
 };
 
 }  // namespace TessaryApp
