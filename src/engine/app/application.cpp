@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui_screen.h"
 #include "platform/audio_device.h"
 #include "platform/log.h"
 
@@ -24,7 +25,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 Platform::WindowOptions WindowOptionsFor(const ApplicationOptions& options) {
   const bool ownSize = options.WindowSize.Width > 0 && options.WindowSize.Height > 0;
-  return {.Title = options.Title, .Size = ownSize ? options.WindowSize : options.ScreenSize, .Headless = options.Headless};
+  return {
+      .Title = options.Title, .Size = ownSize ? options.WindowSize : options.ScreenSize, .Headless = options.Headless};
 }
 
 }  // namespace
@@ -42,6 +44,7 @@ Application::Application(ApplicationOptions options, const Platform::Clock& cloc
   Screen::SetGameSize(options_.ScreenSize.Width, options_.ScreenSize.Height);
   const auto drawable = window_.DrawableSize();
   Screen::SetDrawableSize(drawable.Width, drawable.Height);
+  UiScreen::Set(Screen::Size(), Screen::PixelScale());
   if (!options_.Headless) device_ = Platform::AudioDevice::Open([this](std::span<float> out) { mixer_.Render(out); });
   Platform::InstallQuitSignalHandlers();
   lastFrame_ = clock_.RealSeconds();
@@ -91,7 +94,10 @@ void Application::HandleEvents() {
         minimised_ = false;
         if (focused_) Resume();
         break;
-      case Kind::Resized: Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height); break;
+      case Kind::Resized:
+        Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height);
+        UiScreen::Set(Screen::Size(), Screen::PixelScale());
+        break;
       case Kind::CloseRequested:
       case Kind::QuitRequested: Quit(); break;
       default: break;

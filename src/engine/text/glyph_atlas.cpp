@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-PixelRect PixelRect::Union(const PixelRect& other) const {
+AtlasRect AtlasRect::Union(const AtlasRect& other) const {
   if (other.Empty()) return *this;
   if (Empty()) return other;
   const int left = std::min(X, other.X), bottom = std::min(Y, other.Y);
@@ -21,12 +21,12 @@ AtlasPage::AtlasPage(int size)
   if (size <= 2 * kPadding) throw ArgumentError(fmt::format("An atlas page of {} texels holds nothing", size));
 }
 
-std::optional<PixelRect> AtlasPage::Dirty() const {
+std::optional<AtlasRect> AtlasPage::Dirty() const {
   if (dirty_.Empty()) return std::nullopt;
   return dirty_;
 }
 
-std::optional<PixelRect> AtlasPage::Allocate(int width, int height) {
+std::optional<AtlasRect> AtlasPage::Allocate(int width, int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
   // The lowest shelf tall enough that wastes the least height; a shelf far taller than the block is left for others.
   Shelf* best = nullptr;
@@ -49,12 +49,12 @@ std::optional<PixelRect> AtlasPage::Allocate(int width, int height) {
       best = &shelves_.emplace_back(Shelf{.Y = top, .Height = height, .NextX = kPadding});
     }
   }
-  const PixelRect block{best->NextX, best->Y, width, height};
+  const AtlasRect block{best->NextX, best->Y, width, height};
   best->NextX += width + kPadding;
   return block;
 }
 
-void AtlasPage::WriteTopDown(const PixelRect& block, const uint8_t* rows, int pitch) {
+void AtlasPage::WriteTopDown(const AtlasRect& block, const uint8_t* rows, int pitch) {
   if (block.Empty()) return;
   if (block.X < 0 || block.Y < 0 || block.X + block.Width > size_ || block.Y + block.Height > size_) {
     throw RangeError(fmt::format("Block {}x{} at ({}, {}) lies outside a page of {}", block.Width, block.Height,

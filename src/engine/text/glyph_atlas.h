@@ -8,13 +8,13 @@
 namespace Engine {
 
 /// A block of texels; (X, Y) is its bottom-left texel, rows counted from the bottom as textures count them.
-struct PixelRect {
+struct AtlasRect {
   int X = 0, Y = 0, Width = 0, Height = 0;
 
   bool Empty() const { return Width <= 0 || Height <= 0; }
   /// The smallest block holding both; an empty block adds nothing.
-  PixelRect Union(const PixelRect& other) const;
-  bool operator==(const PixelRect&) const = default;
+  AtlasRect Union(const AtlasRect& other) const;
+  bool operator==(const AtlasRect&) const = default;
 };
 
 /// One square page of glyph coverage, one byte (R8) per texel, shelf-packed. A renderer uploads `Pixels()`, or only
@@ -32,13 +32,13 @@ class AtlasPage {
   std::span<const uint8_t> Pixels() const { return pixels_; }
   uint8_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * size_ + x]; }
   /// The block written since the last `MarkClean`; nullopt when nothing was.
-  std::optional<PixelRect> Dirty() const;
+  std::optional<AtlasRect> Dirty() const;
   void MarkClean() { dirty_ = {}; }
 
   /// Reserves a width × height block. nullopt when the page has no room left for it, or the block is empty.
-  std::optional<PixelRect> Allocate(int width, int height);
+  std::optional<AtlasRect> Allocate(int width, int height);
   /// Copies `rows` into `block`; `rows` lists the TOP row first, `pitch` bytes apart, as a rasteriser writes them.
-  void WriteTopDown(const PixelRect& block, const uint8_t* rows, int pitch);
+  void WriteTopDown(const AtlasRect& block, const uint8_t* rows, int pitch);
 
  private:
   struct Shelf {
@@ -48,13 +48,13 @@ class AtlasPage {
   int size_;
   std::vector<uint8_t> pixels_;
   std::vector<Shelf> shelves_;
-  PixelRect dirty_;
+  AtlasRect dirty_;
 };
 
 /// A block placed in a `GlyphAtlas`.
 struct AtlasPlacement {
   int Page = 0;
-  PixelRect Texels;
+  AtlasRect Texels;
 };
 
 /// Pages of glyph coverage that grow as glyphs arrive: a block goes on the first page with room, and a new page opens

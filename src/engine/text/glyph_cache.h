@@ -12,7 +12,7 @@ namespace Engine {
 struct CachedGlyph {
   /// -1 for a glyph with no ink (a space) or one too large for a page.
   int Page = -1;
-  PixelRect Texels;
+  AtlasRect Texels;
   /// From the pen to the left column of the coverage, in whole pixels.
   int Left = 0;
   /// From the baseline up to the top row of the coverage, in whole pixels.

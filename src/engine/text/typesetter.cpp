@@ -225,7 +225,7 @@ TextLayout Typesetter::Layout(std::string_view text, const TextStyle& style, Vec
       if (subpixel == GlyphCache::kSubpixelSteps) whole += 1, subpixel = 0;
       const CachedGlyph& cached = glyphs_.Get(*glyph.Face, glyph.Index, draft.PixelSize, subpixel);
       if (!cached.HasInk()) continue;
-      const PixelRect& texels = cached.Texels;
+      const AtlasRect& texels = cached.Texels;
       const float x = whole + static_cast<float>(cached.Left);
       const float y = baseline + std::round(glyph.Y) + static_cast<float>(cached.Top - texels.Height);
       layout.Quads.push_back(

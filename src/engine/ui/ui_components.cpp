@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rounded_shape.h"
 #include "engine/ui/text.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ void RegisterUiComponents(TypeRegistry& registry) {
   registry.Register<RectMask2D>();
   registry.Register<Mask>();
   registry.Register<Text>();
+  registry.Register<RoundedShape>();
 }
 
 }  // namespace Engine

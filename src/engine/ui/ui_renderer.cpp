@@ -69,9 +69,12 @@ UiRenderer::UiRenderer(Graphics& graphics)
   white_ = Texture::Create(1, 1, {.Filter = FilterMode::Point});
   white_->SetPixels(std::vector<Color32>{{255, 255, 255, 255}});
   white_->Apply();
+  current_ = this;
 }
 
-UiRenderer::~UiRenderer() = default;
+UiRenderer::~UiRenderer() {
+  if (current_ == this) current_ = nullptr;
+}
 
 void UiRenderer::Render() {
   stats_ = {};

@@ -27,6 +27,8 @@ class UiRenderer {
  public:
   explicit UiRenderer(Graphics& graphics);
   ~UiRenderer();
+  /// The renderer made last and still alive; nullptr when none.
+  static UiRenderer* Current() { return current_; }
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
@@ -72,6 +74,7 @@ class UiRenderer {
   std::vector<std::unique_ptr<Unit>> units_;
   ShapeTextures shapes_;
   Stats stats_;
+  static inline UiRenderer* current_ = nullptr;
 };
 
 }  // namespace Engine

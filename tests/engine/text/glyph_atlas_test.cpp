@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-bool Overlap(const PixelRect& a, const PixelRect& b) {
+bool Overlap(const AtlasRect& a, const AtlasRect& b) {
   return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
 
@@ -22,11 +22,11 @@ TEST(GlyphAtlas, PacksBlocksApartAndOpensAPageWhenFull) {
   }
   EXPECT_GT(atlas.PageCount(), 1);
   for (size_t i = 0; i < placed.size(); ++i) {
-    const PixelRect& a = placed[i].Texels;
+    const AtlasRect& a = placed[i].Texels;
     EXPECT_GE(std::min(a.X, a.Y), AtlasPage::kPadding);
     EXPECT_LE(std::max(a.X + a.Width, a.Y + a.Height), 64 - AtlasPage::kPadding);
     for (size_t j = 0; j < i; ++j) {
-      const PixelRect grown{a.X - 1, a.Y - 1, a.Width + 2, a.Height + 2};
+      const AtlasRect grown{a.X - 1, a.Y - 1, a.Width + 2, a.Height + 2};
       if (placed[j].Page == placed[i].Page) EXPECT_FALSE(Overlap(grown, placed[j].Texels)) << i << " and " << j;
     }
   }
@@ -40,12 +40,12 @@ TEST(GlyphAtlas, StoresRowsBottomFirstAndTracksWhatChanged) {
   const auto placement = atlas.Add(3, 2, topRowFirst, 3);
   ASSERT_TRUE(placement);
   AtlasPage& page = atlas.Page(placement->Page);
-  const PixelRect& block = placement->Texels;
+  const AtlasRect& block = placement->Texels;
   EXPECT_EQ(page.At(block.X, block.Y), 4);
   EXPECT_EQ(page.At(block.X + 2, block.Y + 1), 3);
   EXPECT_EQ(page.Pixels()[static_cast<size_t>(block.Y) * 16 + block.X], 4);
 
-  EXPECT_EQ(page.Dirty(), (PixelRect{0, 0, 16, 16})) << "a new page is uploaded whole";
+  EXPECT_EQ(page.Dirty(), (AtlasRect{0, 0, 16, 16})) << "a new page is uploaded whole";
   page.MarkClean();
   EXPECT_FALSE(page.Dirty());
   const uint8_t more[] = {9, 9};

@@ -16,7 +16,7 @@ using ::testing::IsEmpty;
 
 /// Two overlapping 200x200 panels in the middle of the screen, the second drawn over the first, with a button on the
 /// first.
-struct RaycastTest : UiTest {
+struct GraphicRaycastTest : UiTest {
   void SetUp() override {
     UiTest::SetUp();
     canvas = &MakeCanvas();
@@ -41,7 +41,7 @@ struct RaycastTest : UiTest {
   Image *back = nullptr, *button = nullptr, *front = nullptr;
 };
 
-TEST_F(RaycastTest, TopmostFirstInDrawingOrder) {
+TEST_F(GraphicRaycastTest, TopmostFirstInDrawingOrder) {
   EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Front", "Back"));
   EXPECT_THAT(NamesAt({kMiddle.x - 50, kMiddle.y}), ElementsAre("Front", "Button", "Back"));
   EXPECT_THAT(NamesAt({kMiddle.x - 140, kMiddle.y}), ElementsAre("Back"));
@@ -51,7 +51,7 @@ TEST_F(RaycastTest, TopmostFirstInDrawingOrder) {
   EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Back", "Front"));
 }
 
-TEST_F(RaycastTest, SortingOrderPutsACanvasOnTop) {
+TEST_F(GraphicRaycastTest, SortingOrderPutsACanvasOnTop) {
   Canvas& popup = MakeCanvas("Popup");
   AddImage("Dialog", popup.GetRectTransform(), {50, 50});
   EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Dialog", "Front", "Back"));
@@ -65,36 +65,36 @@ TEST_F(RaycastTest, SortingOrderPutsACanvasOnTop) {
   EXPECT_THAT(NamesAt({kMiddle.x - 50, kMiddle.y}), ElementsAre("Button", "Front", "Back"));
 }
 
-TEST_F(RaycastTest, TargetsGroupsAndStateDecideWhatCanBeHit) {
+TEST_F(GraphicRaycastTest, TargetsGroupsAndStateDecideWhatCanBeHit) {
   const struct {
     const char* name;
-    std::function<void(RaycastTest&)> change;
+    std::function<void(GraphicRaycastTest&)> change;
     std::vector<std::string> hits;
   } cases[] = {
-      {"not a raycast target", [](RaycastTest& t) { t.front->SetRaycastTarget(false); }, {"Button", "Back"}},
+      {"not a raycast target", [](GraphicRaycastTest& t) { t.front->SetRaycastTarget(false); }, {"Button", "Back"}},
       {"transparent still catches",
-       [](RaycastTest& t) { t.front->SetColor(Color::Clear()); },
+       [](GraphicRaycastTest& t) { t.front->SetColor(Color::Clear()); },
        {"Front", "Button", "Back"}},
       {"group lets rays through",
-       [](RaycastTest& t) { t.back->GetObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+       [](GraphicRaycastTest& t) { t.back->GetObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
        {"Front"}},
       {"inner group ignoring its parents blocks again",
-       [](RaycastTest& t) {
+       [](GraphicRaycastTest& t) {
          t.back->GetObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
          t.button->GetObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
        },
        {"Front", "Button"}},
       {"disabled group counts for nothing",
-       [](RaycastTest& t) {
+       [](GraphicRaycastTest& t) {
          auto& group = t.front->GetObject().AddComponent<CanvasGroup>();
          group.SetBlocksRaycasts(false);
          group.SetEnabled(false);
        },
        {"Front", "Button", "Back"}},
-      {"inactive object", [](RaycastTest& t) { t.back->GetObject().SetActive(false); }, {"Front"}},
-      {"disabled graphic", [](RaycastTest& t) { t.front->SetEnabled(false); }, {"Button", "Back"}},
-      {"destroyed at once", [](RaycastTest& t) { Object::Destroy(t.front->GetObject()); }, {"Button", "Back"}},
-      {"disabled canvas", [](RaycastTest& t) { t.canvas->SetEnabled(false); }, {}},
+      {"inactive object", [](GraphicRaycastTest& t) { t.back->GetObject().SetActive(false); }, {"Front"}},
+      {"disabled graphic", [](GraphicRaycastTest& t) { t.front->SetEnabled(false); }, {"Button", "Back"}},
+      {"destroyed at once", [](GraphicRaycastTest& t) { Object::Destroy(t.front->GetObject()); }, {"Button", "Back"}},
+      {"disabled canvas", [](GraphicRaycastTest& t) { t.canvas->SetEnabled(false); }, {}},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -103,7 +103,7 @@ TEST_F(RaycastTest, TargetsGroupsAndStateDecideWhatCanBeHit) {
   }
 }
 
-TEST_F(RaycastTest, ClipsCutRaysAway) {
+TEST_F(GraphicRaycastTest, ClipsCutRaysAway) {
   // The back panel clips its button to its own left half.
   back->GetObject().AddComponent<RectMask2D>();
   button->GetComponent<RectTransform>()->SetSizeDelta({300, 20});
@@ -112,7 +112,7 @@ TEST_F(RaycastTest, ClipsCutRaysAway) {
   EXPECT_THAT(NamesAt({kMiddle.x + 80, kMiddle.y}), IsEmpty()) << "button outside the back panel";
 }
 
-TEST_F(RaycastTest, RotatedAndScaledGraphicsHitInTheirOwnRectangle) {
+TEST_F(GraphicRaycastTest, RotatedAndScaledGraphicsHitInTheirOwnRectangle) {
   front->GetObject().SetActive(false);
   RectTransform& rect = *button->GetComponent<RectTransform>();
   rect.SetSizeDelta({100, 10});
@@ -124,7 +124,7 @@ TEST_F(RaycastTest, RotatedAndScaledGraphicsHitInTheirOwnRectangle) {
   EXPECT_THAT(NamesAt(center), ElementsAre("Back")) << "zero scale";
 }
 
-TEST_F(RaycastTest, CameraCanvasIsHitThroughTheCamera) {
+TEST_F(GraphicRaycastTest, CameraCanvasIsHitThroughTheCamera) {
   front->GetObject().SetActive(false);
   canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
   canvas->SetPlaneDistance(10);

@@ -1,0 +1,119 @@
+#include "common/boot.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/animation/animation_registration.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/wav.h"
+#include "engine/core/failure.h"
+#include "engine/physics/physics.h"
+#include "engine/render/components/render_components.h"
+#include "engine/render/components/scene_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/type_registry.h"
+#include "engine/text/typesetter.h"
+#include "engine/ui/controls/control_components.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_renderer.h"
+#include "platform/log.h"
+
+namespace TessaryApp {
+namespace {
+
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
+
+void RegisterComponents() {
+  auto& registry = Engine::TypeRegistry::Instance();
+  Engine::RegisterSceneComponents(registry);
+  Engine::RegisterUiComponents(registry);
+  Engine::RegisterControlComponents(registry);
+  Engine::RegisterRenderComponents(registry);
+  Engine::RegisterPhysicsComponents(registry);
+  Engine::RegisterAnimationComponents(registry);
+  registry.Register<Engine::AudioSource>();
+}
+
+void InstallAssetLoaders() {
+  Engine::Assets::SetLoader<Engine::AudioClip>([](const std::string& path) {
+    const auto bytes = Engine::Assets::ReadBytes(path);
+    return std::const_pointer_cast<Engine::AudioClip>(Engine::DecodeWav(std::as_bytes(std::span(bytes)), path));
+  });
+}
+
+}  // namespace
+
+Services::Services() = default;
+Services::~Services() = default;
+
+const char* Version() { return TESSARY_VERSION; }
+
+std::filesystem::path ContentFolder() {
+  const auto installed = ProgramFolder() / ".." / "share" / "tessary" / "content";
+  std::error_code error;
+  if (std::filesystem::is_directory(installed, error)) return std::filesystem::weakly_canonical(installed);
+  return TESSARY_SOURCE_CONTENT;
+}
+
+Platform::PixelSize ParseSize(const std::string& text) {
+  const auto separator = text.find('x');
+  Platform::PixelSize size;
+  const auto read = [](std::string_view digits, int& value) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() && value >= 64 && value <= 8192;
+  };
+  if (separator == std::string::npos || !read(std::string_view(text).substr(0, separator), size.Width) ||
+      !read(std::string_view(text).substr(separator + 1), size.Height))
+    throw std::invalid_argument("not a screen size (WIDTHxHEIGHT, 64 to 8192 each): " + text);
+  return size;
+}
+
+void OpenServices(Services& services) {
+  const auto folder = Platform::DataFolder();
+  if (const auto status = services.Files.PrepareWritableFolder(folder); !status.Ok())
+    throw std::runtime_error("the data folder cannot be written: " + status.Describe());
+  services.Settings = Platform::OpenSettings(services.Files, folder);
+  services.SharedPreferences = Platform::OpenSharedPreferences(services.Files, folder);
+}
+
+void Start(Engine::Application& application, Services& services, const std::string& firstScene) {
+  const auto content = ContentFolder();
+  if (!std::filesystem::is_directory(content))
+    throw std::runtime_error("the content folder is missing: " + content.string());
+  Engine::Assets::SetRoot(content);
+  RegisterComponents();
+  InstallAssetLoaders();
+  services.Typesetter = std::make_unique<Engine::Typesetter>(Engine::FontLibrary::Standard());
+  Engine::Text::SetTypesetter(services.Typesetter.get());
+  services.SceneRenderer = std::make_unique<Engine::SceneRenderer>(application.GetGraphics());
+  services.UiRenderer = std::make_unique<Engine::UiRenderer>(application.GetGraphics());
+  Engine::AttachControls(application);
+  application.AddPass(Engine::Application::Phase::Draw, [&services] {
+    services.SceneRenderer->DrawAll();
+    services.UiRenderer->Render();
+  });
+  application.AddEventListener([&services](const Platform::Event& event) {
+    if (event.Kind == Platform::EventKind::FocusLost || event.Kind == Platform::EventKind::Minimised) Flush(services);
+  });
+  try {
+    Engine::SceneLoader::Load(firstScene);
+  } catch (const Engine::Failure& error) {
+    throw std::runtime_error(std::string("cannot load the first scene: ") + error.what());
+  }
+  Platform::Log::Info("Scene loaded: " + firstScene);
+}
+
+void Flush(Services& services) {
+  if (services.Settings) services.Settings->Flush();
+  if (services.SharedPreferences) services.SharedPreferences->Flush();
+}
+
+}  // namespace TessaryApp

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/application.h"
+#include "platform/file_system.h"
+#include "platform/settings_store.h"
+
+namespace Engine {
+class SceneRenderer;
+class Typesetter;
+class UiRenderer;
+}  // namespace Engine
+
+namespace TessaryApp {
+
+/// The program's version, as `--version` prints it.
+const char* Version();
+
+/// The shipped content: `../share/tessary/content` beside the program when installed, else the source tree's.
+std::filesystem::path ContentFolder();
+
+/// Parses "540x960". Throws `std::invalid_argument` naming the text when it is not a size.
+Platform::PixelSize ParseSize(const std::string& text);
+
+/// What lives for the whole run besides the application: files and the two stored-settings files.
+struct Services {
+  Platform::FileSystem Files;
+  std::unique_ptr<Platform::SettingsStore> Settings;
+  std::unique_ptr<Platform::SettingsStore> SharedPreferences;
+  std::unique_ptr<Engine::Typesetter> Typesetter;
+  std::unique_ptr<Engine::SceneRenderer> SceneRenderer;
+  std::unique_ptr<Engine::UiRenderer> UiRenderer;
+
+  Services();
+  ~Services();
+};
+
+/// Opens the data folder and the stored settings. Throws `std::runtime_error` with one line when the data folder
+/// cannot be written.
+void OpenServices(Services& services);
+
+/// Registers every folder's components, points the assets at the content folder, hooks the engine's passes into the
+/// frame and loads `firstScene`. Throws `std::runtime_error` with one line naming the file when it cannot start.
+void Start(Engine::Application& application, Services& services, const std::string& firstScene = "Loading");
+
+/// Flushes the stored settings: on pause and on quit.
+void Flush(Services& services);
+
+}  // namespace TessaryApp

@@ -1,0 +1,221 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <sstream>
+
+#include "drive/node_query.h"
+#include "engine/core/failure.h"
+#include "engine/core/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "platform/file_system.h"
+#include "platform/image_codec.h"
+
+namespace TessaryApp {
+namespace {
+
+using Json = nlohmann::json;
+constexpr double kFrame = 1.0 / 60;
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream stream(line);
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+/// The rest of the line after the first word, for arguments that may hold spaces.
+std::string Rest(const std::string& line) {
+  const auto start = line.find_first_not_of(" \t");
+  const auto gap = line.find_first_of(" \t", start);
+  if (gap == std::string::npos) return {};
+  const auto rest = line.find_first_not_of(" \t", gap);
+  return rest == std::string::npos ? std::string() : line.substr(rest);
+}
+
+double Number(const std::vector<std::string>& words, size_t index) {
+  if (index >= words.size()) throw Engine::ArgumentError("missing number after " + words[0]);
+  double value = 0;
+  const std::string& text = words[index];
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) throw Engine::ArgumentError("not a number: " + text);
+  return value;
+}
+
+int Count(const std::vector<std::string>& words, size_t index) {
+  const double value = Number(words, index);
+  if (value < 0 || value > 1e7 || value != static_cast<int>(value))
+    throw Engine::ArgumentError("not a count: " + words[index]);
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+Driver::Driver(Engine::Application& application, Platform::ManualClock& clock)
+    : application_(application), clock_(clock) {}
+
+void Driver::RunFrames(int count, bool draw) {
+  for (int i = 0; i < count && !application_.QuitRequested(); ++i) {
+    clock_.Advance(kFrame);
+    application_.Frame(kFrame, draw);
+  }
+}
+
+void Driver::Pointer(Platform::EventKind kind, int id, float x, float y) {
+  fingers_[id] = {x, y};
+  // Game pixels from the top-left to the window: the game screen sits centred in the drawable.
+  const Engine::Rect viewport = Engine::Screen::Viewport();
+  const float scale = Engine::Screen::PixelScale();
+  const Engine::Vector2Int drawable = Engine::Screen::DrawableSize();
+  const float drawableX = viewport.x + x * scale;
+  const float drawableY = drawable.y - (viewport.y + viewport.height) + y * scale;
+  const float density = application_.Window().Density();
+  Platform::Event event{.Kind = kind, .Pointer = id};
+  event.Position = {drawableX / density, drawableY / density};
+  event.DrawablePosition = {drawableX, drawableY};
+  event.Pressed = kind != Platform::EventKind::PointerUp;
+  application_.Events().Push(event);
+}
+
+void Driver::TapAt(float x, float y) {
+  Pointer(Platform::EventKind::PointerDown, 0, x, y);
+  RunFrames(3);
+  Pointer(Platform::EventKind::PointerUp, 0, x, y);
+  RunFrames(1);
+}
+
+void Driver::TapPath(const std::string& path) {
+  const auto nodes = FindShown(path);
+  if (nodes.empty()) throw Engine::InvalidOperationError("nothing shown matches " + path);
+  const Engine::Rect bounds = nodes.front().Bounds;
+  TapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+void Driver::Until(const std::string& path, double seconds) {
+  const int frames = static_cast<int>(seconds * 60 + 0.5);
+  for (int i = 0; i <= frames; ++i) {
+    if (!FindShown(path).empty()) return;
+    if (i < frames) RunFrames(1);
+  }
+  throw Engine::InvalidOperationError("not shown after " + std::to_string(seconds) + " s: " + path);
+}
+
+Json Driver::Find(const std::string& path) {
+  Json nodes = Json::array();
+  for (const NodeView& node : FindShown(path)) {
+    Json entry = {{"path", node.Path},
+                  {"x", node.Bounds.x + node.Bounds.width / 2},
+                  {"y", node.Bounds.y + node.Bounds.height / 2},
+                  {"width", node.Bounds.width},
+                  {"height", node.Bounds.height}};
+    if (node.Text) entry["text"] = *node.Text;
+    nodes.push_back(std::move(entry));
+  }
+  return {{"ok", true}, {"nodes", nodes}};
+}
+
+Json Driver::Shot(const std::string& file) {
+  if (file.empty()) throw Engine::ArgumentError("shot needs a file name");
+  application_.Draw();
+  int width = 0, height = 0;
+  Platform::Image image;
+  image.Pixels = application_.ReadScreen(width, height);
+  image.Width = width;
+  image.Height = height;
+  const std::string png = Platform::EncodePng(image);
+  if (png.empty()) throw Engine::GeneralError("the picture could not be encoded");
+  Platform::FileSystem files;
+  if (const auto status = files.WriteFileDurably(file, png); !status.Ok())
+    throw Engine::GeneralError("cannot write " + file + ": " + status.Describe());
+  return {{"ok", true}, {"width", width}, {"height", height}};
+}
+
+Json Driver::Time(int frames) {
+  if (frames <= 0) throw Engine::ArgumentError("time needs a count of frames");
+  std::vector<double> costs;
+  costs.reserve(frames);
+  for (int i = 0; i < frames && !application_.QuitRequested(); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    clock_.Advance(kFrame);
+    application_.Frame(kFrame, true);
+    application_.Finish();
+    costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::vector<double> sorted = costs;
+  std::sort(sorted.begin(), sorted.end());
+  const auto at = [&](double share) { return sorted[std::min(sorted.size() - 1, size_t(share * sorted.size()))]; };
+  return {{"ok", true}, {"median_ms", at(0.5)}, {"p99_ms", at(0.99)}, {"max_ms", sorted.back()}};
+}
+
+Json Driver::State() {
+  Json scenes = Json::array();
+  for (Engine::Scene* scene : Engine::SceneManager::Loaded())
+    if (scene != &Engine::SceneManager::Kept()) scenes.push_back(scene->Name());
+  return {{"ok", true},
+          {"scenes", scenes},
+          {"frame", Engine::Time::FrameCount()},
+          {"paused", application_.IsPaused()},
+          {"errors", Engine::UncaughtCount()}};
+}
+
+Json Driver::Execute(const std::string& line) {
+  const auto words = Words(line);
+  if (words.empty()) return {{"ok", true}};
+  const std::string& command = words[0];
+  try {
+    if (command == "frames") {
+      RunFrames(Count(words, 1));
+    } else if (command == "until") {
+      if (words.size() < 2) throw Engine::ArgumentError("until needs a path");
+      Until(words[1], words.size() > 2 ? Number(words, 2) : 30.0);
+    } else if (command == "find") {
+      if (words.size() < 2) throw Engine::ArgumentError("find needs a path");
+      return Find(words[1]);
+    } else if (command == "tap") {
+      if (words.size() >= 3) {
+        TapAt(static_cast<float>(Number(words, 1)), static_cast<float>(Number(words, 2)));
+      } else if (words.size() == 2) {
+        TapPath(words[1]);
+      } else {
+        throw Engine::ArgumentError("tap needs a path or X Y");
+      }
+    } else if (command == "down" || command == "move") {
+      const int id = Count(words, 1);
+      Pointer(command == "down" ? Platform::EventKind::PointerDown : Platform::EventKind::PointerMove, id,
+              static_cast<float>(Number(words, 2)), static_cast<float>(Number(words, 3)));
+    } else if (command == "up") {
+      const int id = Count(words, 1);
+      const auto finger = fingers_.find(id);
+      if (finger == fingers_.end()) throw Engine::ArgumentError("no finger " + std::to_string(id) + " is down");
+      Pointer(Platform::EventKind::PointerUp, id, finger->second.x, finger->second.y);
+      fingers_.erase(id);
+    } else if (command == "state") {
+      return State();
+    } else if (command == "shot") {
+      return Shot(Rest(line));
+    } else if (command == "time") {
+      return Time(Count(words, 1));
+    } else if (command == "pause") {
+      application_.Pause();
+    } else if (command == "resume") {
+      application_.Resume();
+    } else if (command == "skip") {
+      const double seconds = Number(words, 1);
+      if (seconds < 0) throw Engine::ArgumentError("skip goes forward only");
+      clock_.Advance(seconds);
+      Engine::Time::Skip(seconds);
+    } else if (command == "quit") {
+      application_.Quit();
+      finished_ = true;
+    } else {
+      throw Engine::ArgumentError("unknown command: " + command);
+    }
+    return {{"ok", true}};
+  } catch (const std::exception& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  }
+}
+
+}  // namespace TessaryApp

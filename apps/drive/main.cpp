@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "common/boot.h"
+#include "drive/driver.h"
+#include "engine/time/time.h"
+#include "platform/random.h"
+
+namespace {
+
+/// Reads "2024-01-01T00:00:00Z" (the zone letter optional, always UTC).
+Platform::WallTime ParseClock(const std::string& text) {
+  Platform::CivilTime civil;
+  char zone = 'Z';
+  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &civil.Year, &civil.Month, &civil.Day,
+                               &civil.Hour, &civil.Minute, &civil.Second, &zone);
+  if (read < 6 || zone != 'Z' || civil.Month < 1 || civil.Month > 12 || civil.Day < 1 || civil.Day > 31 ||
+      civil.Hour > 23 || civil.Minute > 59 || civil.Second > 60)
+    throw std::invalid_argument("not a UTC time (YYYY-MM-DDTHH:MM:SSZ): " + text);
+  return Platform::FromCivil(civil);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Tessary without a window, steered line by line on standard input."};
+  std::string size = "540x960";
+  std::string start = "2024-01-01T00:00:00Z";
+  std::string link;
+  uint64_t seed = 1;
+  cli.add_option("--size", size, "The game's screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+  cli.add_option("--seed", seed, "Seed of the random source")->capture_default_str();
+  cli.add_option("--clock", start, "Wall time at start, UTC")->capture_default_str();
+  cli.add_option("LINK", link, "A tessary: link to open");
+  cli.set_version_flag("--version", TessaryApp::Version());
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    Platform::ManualClock clock(ParseClock(start));
+    Platform::SeededRandom random(seed);
+    Engine::Time::SetRandom(&random);
+    TessaryApp::Services services;
+    TessaryApp::OpenServices(services);
+    Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = true}, clock);
+    TessaryApp::Start(application, services);
+    TessaryApp::Driver driver(application, clock);
+    std::string line;
+    while (!driver.Finished() && std::getline(std::cin, line)) {
+      std::cout << driver.Execute(line).dump() << std::endl;
+    }
+    if (!driver.Finished()) application.Quit();
+    TessaryApp::Flush(services);
+    Engine::Time::SetRandom(nullptr);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tessary-drive: %s\n", error.what());
+    return 1;
+  }
+}

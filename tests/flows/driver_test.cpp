@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/drive_session.h"
+
+namespace {
+
+using TestSupport::DriveSession;
+
+TEST(Driver, ShowsTheLoadingScreenAndAnswersEveryCommand) {
+  DriveSession session;
+  const auto shot = session.Home() / "loading.png";
+  const auto answers = session.Run({"frames 3", "find LoadingCanvas/Title", "find Nothing*Here",
+                                    "shot " + shot.string(), "tap 270 480", "down 1 100 100", "move 1 140 100", "up 1",
+                                    "time 5", "pause", "resume", "skip 3600", "state", "bogus", "frames -1", "quit"});
+  ASSERT_EQ(answers.size(), 16u) << session.Log();
+  for (int i : {0, 3, 4, 5, 6, 7, 9, 10, 11, 15}) EXPECT_TRUE(answers[i]["ok"]) << i << ": " << answers[i].dump();
+
+  const auto& title = answers[1]["nodes"];
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0]["text"], "Tessary");
+  EXPECT_EQ(title[0]["path"], "LoadingCanvas/Title");
+  // Positions are from the top-left: the title sits a little below the middle.
+  EXPECT_NEAR(title[0]["x"].get<double>(), 270, 1);
+  EXPECT_GT(title[0]["y"].get<double>(), 480);
+  EXPECT_TRUE(answers[2]["nodes"].empty());
+
+  std::ifstream picture(shot, std::ios::binary);
+  std::string header(24, '\0');
+  picture.read(header.data(), 24);
+  EXPECT_EQ(header.substr(1, 3), "PNG");
+  EXPECT_EQ(answers[3]["width"], 540);
+  EXPECT_EQ(answers[3]["height"], 960);
+
+  EXPECT_GE(answers[8]["max_ms"].get<double>(), answers[8]["median_ms"].get<double>());
+  EXPECT_EQ(answers[12]["errors"], 0);
+  EXPECT_FALSE(answers[13]["ok"]);
+  EXPECT_FALSE(answers[14]["ok"]);
+  EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+TEST(Driver, RefusesABadArgumentWithOneLine) {
+  DriveSession session;
+  session.Run({"quit"}, {"--size", "huge"});
+  EXPECT_NE(session.ExitStatus(), 0);
+  EXPECT_NE(session.Log().find("not a screen size"), std::string::npos) << session.Log();
+}
+
+}  // namespace
