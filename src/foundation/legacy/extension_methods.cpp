@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/object.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/scroll_snap.h"
 #include "engine/ui/graphic.h"
 
 namespace ExtensionMethods {
@@ -34,6 +36,22 @@ std::vector<int> SplitToInts(std::string_view text, char delimiter) {
 }
 
 void SetAlpha(Engine::Graphic& graphic, float alpha) { graphic.SetColor(graphic.Color().WithAlpha(alpha)); }
+
+void SnapScrollTo(Engine::ScrollSnap& list, Engine::Object* target, bool instant) {
+  if (!target) return;
+  const Engine::ScrollRect* scroll = list.GetComponent<Engine::ScrollRect>();
+  const Engine::RectTransform* content = scroll ? scroll->Content().Get() : nullptr;
+  if (!content) return;
+  int index = 0;
+  for (const Engine::Transform* child : content->Children()) {
+    if (!child->GetObject().ActiveSelf()) continue;
+    if (&child->GetObject() == target) {
+      list.ScrollTo(index, instant);
+      return;
+    }
+    ++index;
+  }
+}
 
 std::string ToHexString(Engine::Color32 color) {
   return fmt::format("{:02X}{:02X}{:02X}{:02X}", color.r, color.g, color.b, color.a);

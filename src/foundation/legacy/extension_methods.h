@@ -10,7 +10,9 @@
 
 namespace Engine {
 class Graphic;
-}
+class Object;
+class ScrollSnap;
+}  // namespace Engine
 
 /// The older code's helpers on texts, colours, graphics and nodes.
 namespace ExtensionMethods {
@@ -37,6 +39,10 @@ std::vector<int> SplitToInts(std::string_view text, char delimiter);
 
 /// The graphic's colour with a new alpha.
 void SetAlpha(Engine::Graphic& graphic, float alpha);
+
+/// Scrolls the snapping list to the element whose rectangle is `target`'s: at once when `instant`, else animated.
+/// Nothing for no target, or one that is not an element (an active child of the list's content).
+void SnapScrollTo(Engine::ScrollSnap& list, Engine::Object* target, bool instant);
 
 /// Eight upper-case hexadecimal digits RRGGBBAA of the 8-bit channels.
 std::string ToHexString(Engine::Color32 color);
