@@ -1,5 +1,6 @@
 #include "foundation/animation/fade_animation.h"
 
+#include "engine/scene/object.h"
 #include "engine/tween/tween_system.h"
 #include "foundation/logging/null_guards.h"
 

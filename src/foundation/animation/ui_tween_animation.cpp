@@ -1,8 +1,8 @@
 #include "foundation/animation/ui_tween_animation.h"
 
-#include <vector>
-
 #include "engine/scene/object.h"
+
+#include <vector>
 
 namespace Kelvorin {
 

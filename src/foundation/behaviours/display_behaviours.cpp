@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/object.h"
 #include "engine/time/time.h"
 
 namespace Kelvorin {

@@ -1,5 +1,6 @@
 #include "foundation/behaviours/lifecycle_events.h"
 
+#include "engine/scene/object.h"
 #include "engine/time/time.h"
 
 namespace Kelvorin {

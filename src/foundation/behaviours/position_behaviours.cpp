@@ -1,5 +1,7 @@
 #include "foundation/behaviours/position_behaviours.h"
 
+#include "engine/scene/object.h"
+
 namespace Kelvorin {
 
 void PositionFollow::Describe(Engine::Fields<PositionFollow>& fields) {
