@@ -40,6 +40,16 @@ TEST(Driver, ShowsTheLoadingScreenAndAnswersEveryCommand) {
   EXPECT_EQ(session.ExitStatus(), 0);
 }
 
+TEST(Driver, AnswersTextThatIsNotUtf8WithOneLine) {
+  DriveSession session;
+  const auto answers = session.Run({"bogus\xff", "find A\xff*", "state"});
+  ASSERT_EQ(answers.size(), 3u) << session.Log();
+  EXPECT_FALSE(answers[0]["ok"]);
+  EXPECT_TRUE(answers[1]["ok"]);
+  EXPECT_TRUE(answers[2]["ok"]);
+  EXPECT_EQ(session.ExitStatus(), 0);
+}
+
 TEST(Driver, RefusesABadArgumentWithOneLine) {
   DriveSession session;
   session.Run({"quit"}, {"--size", "huge"});
