@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/components/render_components.h"
 #include "engine/render/components/scene_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/text/typesetter.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_renderer.h"
+#include "foundation/foundation_setup.h"
 #include "platform/log.h"
 
 namespace TessaryApp {
@@ -39,6 +41,7 @@ void RegisterComponents() {
   Engine::RegisterRenderComponents(registry);
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterAnimationComponents(registry);
+  Kelvorin::RegisterFoundationComponents(registry);
   registry.Register<Engine::AudioSource>();
 }
 
@@ -96,12 +99,13 @@ void Start(Engine::Application& application, Services& services, const std::stri
   services.SceneRenderer = std::make_unique<Engine::SceneRenderer>(application.GetGraphics());
   services.UiRenderer = std::make_unique<Engine::UiRenderer>(application.GetGraphics());
   Engine::AttachControls(application);
+  Kelvorin::AttachFoundation(application);
   application.AddPass(Engine::Application::Phase::Draw, [&services] {
     services.SceneRenderer->DrawAll();
     services.UiRenderer->Render();
   });
-  application.AddEventListener([&services](const Platform::Event& event) {
-    if (event.Kind == Platform::EventKind::FocusLost || event.Kind == Platform::EventKind::Minimised) Flush(services);
+  application.AddPauseListener([&services](bool paused) {
+    if (paused) Flush(services);
   });
   try {
     Engine::SceneLoader::Load(firstScene);
@@ -109,6 +113,17 @@ void Start(Engine::Application& application, Services& services, const std::stri
     throw std::runtime_error(std::string("cannot load the first scene: ") + error.what());
   }
   Platform::Log::Info("Scene loaded: " + firstScene);
+}
+
+void Stop(Services& services) {
+  // Scene objects, cached assets and renderers hold GL objects: they go while the context still exists.
+  Engine::SceneManager::Reset();
+  Engine::Assets::ClearCache();
+  services.UiRenderer.reset();
+  services.SceneRenderer.reset();
+  Engine::Text::SetTypesetter(nullptr);
+  services.Typesetter.reset();
+  Flush(services);
 }
 
 void Flush(Services& services) {

@@ -46,6 +46,10 @@ void OpenServices(Services& services);
 /// frame and loads `firstScene`. Throws `std::runtime_error` with one line naming the file when it cannot start.
 void Start(Engine::Application& application, Services& services, const std::string& firstScene = "Loading");
 
+/// Ends the run while the application (and its GL context) still exists: destroys the scene and the renderers, then
+/// flushes the stored settings.
+void Stop(Services& services);
+
 /// Flushes the stored settings: on pause and on quit.
 void Flush(Services& services);
 

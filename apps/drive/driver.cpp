@@ -146,6 +146,7 @@ Json Driver::Time(int frames) {
     application_.Finish();
     costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  if (costs.empty()) throw Engine::InvalidOperationError("the game has quit");
   std::vector<double> sorted = costs;
   std::sort(sorted.begin(), sorted.end());
   const auto at = [&](double share) { return sorted[std::min(sorted.size() - 1, size_t(share * sorted.size()))]; };

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
       std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     }
     if (!driver.Finished()) application.Quit();
-    TessaryApp::Flush(services);
+    TessaryApp::Stop(services);
     Engine::Time::SetRandom(nullptr);
     return 0;
   } catch (const std::exception& error) {

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size)}, clock);
     TessaryApp::Start(application, services);
     const int status = application.Run();
-    TessaryApp::Flush(services);
+    TessaryApp::Stop(services);
     return status;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessary: %s\n", error.what());

@@ -37,7 +37,11 @@ int OpenScene(const std::string& scene, const std::string& size, const std::stri
                                    .Headless = headless},
                                   clock);
   TessaryApp::Start(application, services, scene);
-  if (!headless) return application.Run();
+  if (!headless) {
+    const int status = application.Run();
+    TessaryApp::Stop(services);
+    return status;
+  }
   for (int i = 0; i < frames && !application.QuitRequested(); ++i) {
     steppedClock.Advance(1.0 / 60);
     application.Frame(1.0 / 60, i + 1 == frames);
@@ -50,7 +54,7 @@ int OpenScene(const std::string& scene, const std::string& size, const std::stri
       throw std::runtime_error("cannot write " + shot + ": " + status.Describe());
   }
   application.Quit();
-  TessaryApp::Flush(services);
+  TessaryApp::Stop(services);
   std::printf("%s: %d frames, %d errors\n", scene.c_str(), frames, Engine::UncaughtCount());
   return Engine::UncaughtCount() == 0 ? 0 : 1;
 }

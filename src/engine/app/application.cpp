@@ -65,16 +65,24 @@ void Application::AddEventListener(std::function<void(const Platform::Event&)> l
   eventListeners_.push_back(std::move(listener));
 }
 
+void Application::AddPauseListener(std::function<void(bool paused)> listener) {
+  pauseListeners_.push_back(std::move(listener));
+}
+
 void Application::RunPasses(Phase phase) {
   for (size_t i = 0; i < passes_.size(); ++i)
-    if (passes_[i].first == phase) Guarded(passes_[i].second);
+    if (passes_[i].first == phase) {
+      // A pass may add passes; run a copy so that the vector can grow under it.
+      const auto pass = passes_[i].second;
+      Guarded(pass);
+    }
 }
 
 void Application::HandleEvents() {
   using Kind = Platform::EventKind;
   if (Platform::TakeQuitSignal()) Quit();
   for (const Platform::Event& event : events_.Poll()) {
-    for (const auto& listener : eventListeners_) Guarded([&] { listener(event); });
+    for (size_t i = 0; i < eventListeners_.size(); ++i) Guarded([&] { eventListeners_[i](event); });
     switch (event.Kind) {
       case Kind::FocusLost:
         focused_ = false;
@@ -158,6 +166,7 @@ void Application::Pause() {
   SceneManager::BroadcastPause(true);
   Time::SetPaused(true);
   if (device_) device_->Pause();
+  for (size_t i = 0; i < pauseListeners_.size(); ++i) Guarded([&] { pauseListeners_[i](true); });
 }
 
 void Application::Resume() {
@@ -167,6 +176,7 @@ void Application::Resume() {
   Time::SetPaused(false);
   if (device_) device_->Resume();
   SceneManager::BroadcastPause(false);
+  for (size_t i = 0; i < pauseListeners_.size(); ++i) Guarded([&] { pauseListeners_[i](false); });
 }
 
 void Application::Quit() {

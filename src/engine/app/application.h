@@ -70,6 +70,8 @@ class Application {
   /// Extra work of the frame, in the order added, at the given point: the folders above the engine hook in here.
   enum class Phase { BeforeUpdate, AfterUpdate, BeforeDraw, Draw, AfterDraw };
   void AddPass(Phase phase, std::function<void()> pass);
+  /// Called on every pause (true) and resume (false), after the components have heard of it.
+  void AddPauseListener(std::function<void(bool paused)> listener);
   /// Called for every platform event before the application's own handling.
   void AddEventListener(std::function<void(const Platform::Event&)> listener);
 
@@ -88,6 +90,7 @@ class Application {
   std::unique_ptr<Platform::AudioDevice> device_;
   std::vector<std::pair<Phase, std::function<void()>>> passes_;
   std::vector<std::function<void(const Platform::Event&)>> eventListeners_;
+  std::vector<std::function<void(bool)>> pauseListeners_;
   double lastFrame_ = 0;
   bool paused_ = false;
   bool hadFocus_ = false;
