@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -60,6 +61,9 @@ int OpenScene(const std::string& scene, const std::string& size, const std::stri
 
 /// Bakes each design into the folder, one line of figures a rock.
 int BakeRocks(std::vector<std::string> paths, const std::string& palette, const std::string& preview) {
+  // The bake works on grids of tens of megabytes; keeping freed ones spares the kernel from zeroing pages anew.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const std::string folder = paths.back();
   paths.pop_back();
   Tessary::BakeSettings settings;

@@ -228,7 +228,7 @@ AreaLayout LayOutAreas(const RockSvg& svg, const Grid<uint32_t>& codes, const By
       painted.Cells[i] = 1;
     }
   }
-  const DistanceField nearest = ComputeDistanceField(painted);
+  const DistanceField nearest = ComputeDistanceField(painted, true);
   for (size_t i = 0; i < labels.Size(); ++i) {
     const int32_t label = labels.Cells[i];
     if (label == kCover && nearest.Nearest.Cells[i] >= 0)

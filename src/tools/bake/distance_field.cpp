@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace Tessary {
@@ -50,36 +51,72 @@ void Envelope(const std::vector<double>& f, int n, std::vector<double>& d, std::
   }
 }
 
+/// Runs `work(first, last)` over [0, count) in slices on the machine's cores.
+template <class Work>
+void InSlices(int count, const Work& work) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
+  std::vector<std::thread> running;
+  const int slice = (count + threads - 1) / threads;
+  for (int first = 0; first < count; first += slice)
+    running.emplace_back([&work, first, last = std::min(count, first + slice)] { work(first, last); });
+  for (std::thread& thread : running) thread.join();
+}
+
 }  // namespace
 
-DistanceField ComputeDistanceField(const ByteGrid& features) {
+DistanceField ComputeDistanceField(const ByteGrid& features, bool withNearest) {
   const int width = features.Width, height = features.Height;
-  DistanceField field{FloatGrid(width, height, 0), IndexGrid(width, height, -1)};
-  std::vector<double> columnDistance(static_cast<size_t>(width) * height);
-  const int longest = std::max(width, height);
-  std::vector<double> f(longest), d(longest), z(longest + 1);
-  std::vector<int> from(longest), v(longest);
-  // Columns: the nearest feature row in each column.
-  IndexGrid rowOf(width, height, -1);
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) f[y] = features.At(x, y) ? 0 : kFar;
-    Envelope(f, height, d, from, v, z);
-    for (int y = 0; y < height; ++y) {
-      columnDistance[static_cast<size_t>(y) * width + x] = d[y];
-      rowOf.At(x, y) = from[y];
+  const size_t cells = features.Size();
+  // Rows first: the nearest feature column within each row.
+  std::vector<float> rowDistance(cells);
+  std::vector<int> columnOf(withNearest ? cells : 0);
+  InSlices(height, [&](int first, int last) {
+    std::vector<double> f(width), d(width), z(width + 1);
+    std::vector<int> from(width), v(width);
+    for (int y = first; y < last; ++y) {
+      const size_t row = static_cast<size_t>(y) * width;
+      for (int x = 0; x < width; ++x) f[x] = features.Cells[row + x] ? 0 : kFar;
+      Envelope(f, width, d, from, v, z);
+      for (int x = 0; x < width; ++x) rowDistance[row + x] = static_cast<float>(std::min(d[x], 1e30));
+      if (withNearest) std::copy(from.begin(), from.end(), columnOf.begin() + static_cast<ptrdiff_t>(row));
     }
-  }
-  // Rows: the nearest column, whose nearest row is already known.
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) f[x] = columnDistance[static_cast<size_t>(y) * width + x];
-    Envelope(f, width, d, from, v, z);
-    for (int x = 0; x < width; ++x) {
-      field.Squared.At(x, y) = static_cast<float>(std::min(d[x], 1e20));
-      const int column = from[x];
-      const int row = column < 0 ? -1 : rowOf.At(column, y);
-      field.Nearest.At(x, y) = row < 0 ? -1 : row * width + column;
+  });
+  // Then columns, over a transposed copy so that each column lies in one run of memory.
+  constexpr int kBlock = 64;
+  std::vector<float> columns(cells);
+  InSlices((width + kBlock - 1) / kBlock, [&](int first, int last) {
+    for (int bx = first * kBlock; bx < std::min(width, last * kBlock); bx += kBlock)
+      for (int by = 0; by < height; by += kBlock)
+        for (int x = bx; x < std::min(width, bx + kBlock); ++x)
+          for (int y = by; y < std::min(height, by + kBlock); ++y)
+            columns[static_cast<size_t>(x) * height + y] = rowDistance[static_cast<size_t>(y) * width + x];
+  });
+  std::vector<int> rowFrom(withNearest ? cells : 0);
+  InSlices(width, [&](int first, int last) {
+    std::vector<double> f(height), d(height), z(height + 1);
+    std::vector<int> from(height), v(height);
+    for (int x = first; x < last; ++x) {
+      const size_t column = static_cast<size_t>(x) * height;
+      for (int y = 0; y < height; ++y) f[y] = columns[column + y] >= 1e29F ? kFar : columns[column + y];
+      Envelope(f, height, d, from, v, z);
+      for (int y = 0; y < height; ++y) columns[column + y] = static_cast<float>(std::min(d[y], 1e20));
+      if (withNearest) std::copy(from.begin(), from.end(), rowFrom.begin() + static_cast<ptrdiff_t>(column));
     }
-  }
+  });
+  DistanceField field{FloatGrid(width, height, 0), withNearest ? IndexGrid(width, height, -1) : IndexGrid()};
+  InSlices((height + kBlock - 1) / kBlock, [&](int first, int last) {
+    for (int by = first * kBlock; by < std::min(height, last * kBlock); by += kBlock)
+      for (int bx = 0; bx < width; bx += kBlock)
+        for (int y = by; y < std::min(height, by + kBlock); ++y)
+          for (int x = bx; x < std::min(width, bx + kBlock); ++x) {
+            const size_t transposed = static_cast<size_t>(x) * height + y;
+            field.Squared.At(x, y) = columns[transposed];
+            if (!withNearest) continue;
+            const int row = rowFrom[transposed];
+            const int column = row < 0 ? -1 : columnOf[static_cast<size_t>(row) * width + x];
+            field.Nearest.At(x, y) = column < 0 ? -1 : row * width + column;
+          }
+  });
   return field;
 }
 

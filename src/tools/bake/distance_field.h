@@ -8,11 +8,12 @@ namespace Tessary {
 struct DistanceField {
   /// Squared distance, in pixels, from every cell to the nearest cell where `features` is not 0.
   FloatGrid Squared;
-  /// The index (y * width + x) of that nearest feature cell; -1 when there is no feature at all.
+  /// The index (y * width + x) of that nearest feature cell; -1 when there is no feature at all. Empty unless
+  /// asked for.
   IndexGrid Nearest;
 };
 
-DistanceField ComputeDistanceField(const ByteGrid& features);
+DistanceField ComputeDistanceField(const ByteGrid& features, bool withNearest = false);
 
 /// Distance in pixels from inside the mask to its edge, negative outside: cells of the mask count +0.5 at the edge,
 /// cells beyond it -0.5, so the zero line lies between them.

@@ -11,6 +11,7 @@
 #include "engine/physics/ray.h"
 #include "platform/image_codec.h"
 #include "tools/bake/distance_field.h"
+#include "tools/bake/png_file.h"
 #include "tools/bake/rock_preview.h"
 #include "tools/bake/svg_raster.h"
 
@@ -65,16 +66,17 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 
 }  // namespace
 
-std::string RockIdOf(const std::string& title, const std::filesystem::path& svgFile) {
-  const auto clean = [](const std::string& text) {
-    std::string id;
-    for (char c : text)
-      if (std::isalnum(static_cast<unsigned char>(c))) id += c;
-    return id;
-  };
-  std::string id = clean(title);
-  if (id.empty()) id = clean(svgFile.stem().string());
-  if (!id.empty()) id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])));
+std::string RockIdOf(const std::filesystem::path& svgFile) {
+  std::string id;
+  bool wordStart = true;
+  for (char c : svgFile.stem().string()) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      wordStart = true;
+      continue;
+    }
+    id += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
   return id;
 }
 
@@ -137,7 +139,7 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
     placed.push_back({*hint, *point});
   }
 
-  const std::string id = RockIdOf(svg.Title(), svgFile);
+  const std::string id = RockIdOf(svgFile);
   std::filesystem::create_directories(folder / id);
   const std::string resources = settings.ResourceFolder.empty() ? id : settings.ResourceFolder + "/" + id;
   const RockFiles files{.Id = id,
@@ -155,8 +157,8 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
       pixel[0] = pixel[1] = pixel[2] = reference.At(x, y);
     }
   const Platform::Image overlay = BuildOverlay(layout, settings.OverlaySize, settings.Overlay);
-  WriteFile(folder / id / "reference.png", Platform::EncodePng(referencePicture));
-  WriteFile(folder / id / "overlay.png", Platform::EncodePng(overlay));
+  WriteFile(folder / id / "reference.png", EncodeDataPng(referencePicture));
+  WriteFile(folder / id / "overlay.png", EncodeDataPng(overlay));
   WriteMeshFile(mesh, folder / id / "mesh.bin");
   WriteFile(folder / id / "numbering.json", NumberingJson(layout, settings.FineSize).dump(1) + "\n");
   if (!settings.PreviewFolder.empty())

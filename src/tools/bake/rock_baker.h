@@ -35,12 +35,12 @@ struct BakeReport {
 };
 
 /// Bakes one design into `folder`: "<Id>.json", the template, and "<Id>/" holding reference.png (the area id of
-/// each texel in red, green and blue), overlay.png, mesh.bin and numbering.json. The id is the design's title.
+/// each texel in red, green and blue), overlay.png, mesh.bin and numbering.json. The id comes from the file name.
 /// Throws `FormatError` naming the file (and the line or the area's place) for a design that cannot be a rock.
 BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem::path& folder,
                     const PaintPalette& palette, const BakeSettings& settings);
 
-/// The rock id a design bakes to: its title's letters and digits, else its file name's.
-std::string RockIdOf(const std::string& title, const std::filesystem::path& svgFile);
+/// The rock id a design bakes to: its file name's words joined, each with a capital ("red-fox.svg" is "RedFox").
+std::string RockIdOf(const std::filesystem::path& svgFile);
 
 }  // namespace Tessary

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/failure.h"
+#include "tools/bake/png_file.h"
 
 namespace Tessary {
 namespace {
@@ -124,7 +125,7 @@ void DrawNumbers(Platform::Image& image, const AreaLayout& layout, float u0, flo
 }
 
 void Save(const Platform::Image& image, const std::filesystem::path& file) {
-  const std::string bytes = Platform::EncodePng(image);
+  const std::string bytes = EncodeDataPng(image);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw Engine::GeneralError(file.string() + ": cannot be written");
