@@ -80,6 +80,35 @@ std::string RockIdOf(const std::filesystem::path& svgFile) {
   return id;
 }
 
+std::vector<PlacedHint> PlaceOnMesh(const RockSvg& svg, const AreaLayout& layout, const AreaImage& reference,
+                                    const std::vector<HintPoint>& hints, const PebbleMesh& mesh) {
+  const Engine::CollisionMesh collider(mesh.Vertices, mesh.UV, mesh.Triangles);
+  std::vector<PlacedHint> placed;
+  for (const LaidArea& area : layout.Areas) {
+    const auto hint =
+        std::find_if(hints.begin(), hints.end(), [&](const HintPoint& h) { return h.AreaIndex == area.Id; });
+    const Engine::Vector2 at{static_cast<float>(svg.ViewX() + area.Roomiest.x * layout.UnitsPerPixel),
+                             static_cast<float>(svg.ViewY() + area.Roomiest.y * layout.UnitsPerPixel)};
+    const auto refuse = [&](const std::string& why) {
+      throw Engine::FormatError(fmt::format("{}: area {} at ({:.0f}, {:.0f}) cannot be reached: {}",
+                                            svg.Place(svg.Shapes()[area.Shape].Line), area.Id, at.x, at.y, why));
+    };
+    if (hint == hints.end()) refuse("no texel of the reference image is its");
+    const auto point = FrontPointAt(mesh, hint->UV);
+    if (!point) refuse("it lies off the pebble's face");
+    const auto hit =
+        collider.Raycast(Engine::Ray({point->x, point->y, point->z + 5}, {0, 0, -1}), Engine::Matrix4(1), 50);
+    if (!hit) refuse("a tap there misses the pebble");
+    const Engine::Vector2 uv = collider.TextureCoord(hit->Triangle, hit->Barycentric);
+    const int tx = std::clamp(static_cast<int>(uv.x * reference.Width), 0, reference.Width - 1);
+    const int ty = std::clamp(static_cast<int>(uv.y * reference.Height), 0, reference.Height - 1);
+    if (reference.At(tx, ty) != area.Id) refuse(fmt::format("a tap there lands on area {}", reference.At(tx, ty)));
+    placed.push_back({*hint, *point});
+  }
+
+  return placed;
+}
+
 BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem::path& folder,
                     const PaintPalette& palette, const BakeSettings& settings) {
   const auto start = std::chrono::steady_clock::now();
@@ -114,30 +143,7 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
   const PebbleMesh mesh = BuildPebble(layout.Stone, layout.UnitsPerPixel, svg.ViewX(), svg.ViewY(), svg.ViewSize(),
                                       BareUV(reference), settings.Pebble);
 
-  // Every area must take a tap from the front at its hint point.
-  const Engine::CollisionMesh collider(mesh.Vertices, mesh.UV, mesh.Triangles);
-  std::vector<PlacedHint> placed;
-  for (const LaidArea& area : layout.Areas) {
-    const auto hint =
-        std::find_if(hints.begin(), hints.end(), [&](const HintPoint& h) { return h.AreaIndex == area.Id; });
-    const Engine::Vector2 at{static_cast<float>(svg.ViewX() + area.Roomiest.x * layout.UnitsPerPixel),
-                             static_cast<float>(svg.ViewY() + area.Roomiest.y * layout.UnitsPerPixel)};
-    const auto refuse = [&](const std::string& why) {
-      throw Engine::FormatError(fmt::format("{}: area {} at ({:.0f}, {:.0f}) cannot be reached: {}",
-                                            svg.Place(svg.Shapes()[area.Shape].Line), area.Id, at.x, at.y, why));
-    };
-    if (hint == hints.end()) refuse("no texel of the reference image is its");
-    const auto point = FrontPointAt(mesh, hint->UV);
-    if (!point) refuse("it lies off the pebble's face");
-    const auto hit =
-        collider.Raycast(Engine::Ray({point->x, point->y, point->z + 5}, {0, 0, -1}), Engine::Matrix4(1), 50);
-    if (!hit) refuse("a tap there misses the pebble");
-    const Engine::Vector2 uv = collider.TextureCoord(hit->Triangle, hit->Barycentric);
-    const int tx = std::clamp(static_cast<int>(uv.x * reference.Width), 0, reference.Width - 1);
-    const int ty = std::clamp(static_cast<int>(uv.y * reference.Height), 0, reference.Height - 1);
-    if (reference.At(tx, ty) != area.Id) refuse(fmt::format("a tap there lands on area {}", reference.At(tx, ty)));
-    placed.push_back({*hint, *point});
-  }
+  const std::vector<PlacedHint> placed = PlaceOnMesh(svg, layout, reference, hints, mesh);
 
   const std::string id = RockIdOf(svgFile);
   std::filesystem::create_directories(folder / id);

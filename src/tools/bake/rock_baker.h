@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/bake/area_layout.h"
+#include "tools/bake/hint_points.h"
 #include "tools/bake/overlay_field.h"
 #include "tools/bake/paint_palette.h"
 #include "tools/bake/pebble_mesh.h"
@@ -39,6 +40,11 @@ struct BakeReport {
 /// Throws `FormatError` naming the file (and the line or the area's place) for a design that cannot be a rock.
 BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem::path& folder,
                     const PaintPalette& palette, const BakeSettings& settings);
+
+/// Puts each area's hint point on the pebble's face, and refuses (`FormatError` naming the file, the area's line and
+/// place) an area that a tap from the front at its hint point does not reach.
+std::vector<PlacedHint> PlaceOnMesh(const RockSvg& svg, const AreaLayout& layout, const AreaImage& reference,
+                                    const std::vector<HintPoint>& hints, const PebbleMesh& mesh);
 
 /// The rock id a design bakes to: its file name's words joined, each with a capital ("red-fox.svg" is "RedFox").
 std::string RockIdOf(const std::filesystem::path& svgFile);
