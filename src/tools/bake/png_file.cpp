@@ -32,8 +32,9 @@ std::string EncodeDataPng(const Platform::Image& image) {
   for (int y = 0; y < image.Height; ++y) {
     uint8_t* out = &filtered[(rowBytes + 1) * y];
     const uint8_t* row = &image.Pixels[rowBytes * y];
+    const uint8_t* above = y > 0 ? &image.Pixels[rowBytes * (y - 1)] : nullptr;
     out[0] = 2;  // up
-    for (size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - (y > 0 ? row[i - rowBytes] : 0));
+    for (size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - (above ? above[i] : 0));
   }
   uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
   std::string packed(packedSize, '\0');
