@@ -1,0 +1,25 @@
+# Bakes every rock design (content/rocks/**/*.svg) into ${TESSARY_BAKED_CONTENT}/rocks: one command a design, so a
+# build bakes only the designs that changed, or all of them when the baker or the colour catalogue changed.
+# The colour catalogue is content/data/colors.json once it exists; until then the baker's test table.
+set(TESSARY_BAKED_CONTENT ${PROJECT_BINARY_DIR}/content-baked)
+if(EXISTS ${PROJECT_SOURCE_DIR}/content/data/colors.json)
+  set(TESSARY_ROCK_PALETTE ${PROJECT_SOURCE_DIR}/content/data/colors.json)
+else()
+  set(TESSARY_ROCK_PALETTE ${PROJECT_SOURCE_DIR}/tests/tools/bake/palette.json)
+endif()
+
+file(GLOB_RECURSE rock_designs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/rocks/*.svg)
+set(baked_rocks)
+foreach(design ${rock_designs})
+  get_filename_component(name ${design} NAME_WE)
+  set(stamp ${TESSARY_BAKED_CONTENT}/stamps/${name}.baked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND tessary-tools bake ${design} ${TESSARY_BAKED_CONTENT}/rocks --palette ${TESSARY_ROCK_PALETTE}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${design} ${TESSARY_ROCK_PALETTE} tessary-tools
+    COMMENT "Baking rock ${name}"
+    VERBATIM)
+  list(APPEND baked_rocks ${stamp})
+endforeach()
+add_custom_target(rocks ALL DEPENDS ${baked_rocks})

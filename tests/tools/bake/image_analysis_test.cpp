@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/failure.h"
+#include "tools/bake/hint_points.h"
+#include "tools/bake/image_analysis.h"
+
+namespace Tessary::Testing {
+namespace {
+
+TEST(ImageAnalysis, PackingKeepsFifteenBitsOfY) {
+  const Engine::Vector2Int pixels[] = {{3, 5}, {0, 4096}, {65535, 32767}, {1, 32767}};
+  for (const auto pixel : pixels)
+    EXPECT_EQ(Vector2IntPackingExtensions::ToPixelPosition(PackXY::Perform(pixel.x, pixel.y)), pixel) << pixel.y;
+  EXPECT_EQ(PackXY::Perform(3, 5), 5 + 3 * 32768);
+}
+
+TEST(ImageAnalysis, SmallImageSplitsIntoBlackAreasAndWeights) {
+  const AreaImage image{2, 2, {0, 1, 1, 2}};
+  const ImageMapPacked map = GeneratePackedImageMap::Perform(image);
+  EXPECT_EQ(map.Black.Pixels, std::vector<int32_t>{PackXY::Perform(0, 0)});
+  const auto areas = GenerateColorAreas::Perform(map);
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_EQ(areas[0].second.Pixels, (std::vector<int32_t>{PackXY::Perform(1, 0), PackXY::Perform(0, 1)}));
+  EXPECT_EQ(GenerateColorWeights::Perform(image), (std::map<int, float>{{0, 0.25F}, {1, 0.5F}, {2, 0.25F}}));
+}
+
+TEST(ImageAnalysis, WeightsCountEveryPixelOfAHugeImage) {
+  // 33,554,432 pixels: twice what a float can count one by one.
+  const AreaImage image{8192, 4096, std::vector<uint8_t>(8192u * 4096u, 7)};
+  EXPECT_EQ(GenerateColorWeights::Perform(image), (std::map<int, float>{{7, 1.0F}}));
+}
+
+/// A ring round a hole, whose centroid falls in the hole, beside a thin bar whose centre hugs its edge.
+AreaImage RingAndBar() {
+  AreaImage image{256, 256, std::vector<uint8_t>(256u * 256u, 0)};
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const float d = std::hypot(x - 100.0F, y - 120.0F);
+      uint8_t& id = image.Ids[static_cast<size_t>(y) * 256 + x];
+      if (d >= 40 && d < 90) id = 1;
+      if (x >= 200 && x < 240 && y >= 20 && y < 236) id = 2;
+    }
+  return image;
+}
+
+TEST(HintPoints, LandInsideTheirAreaAwayFromItsEdge) {
+  const AreaImage image = RingAndBar();
+  const std::vector<uint8_t> nothingCovered(image.Ids.size(), 0);
+  const auto points = PlaceHintPoints(image, nothingCovered, 10);
+  ASSERT_EQ(points.size(), 2u);
+  int sizes[3] = {};
+  for (uint8_t id : image.Ids) ++sizes[id];
+  for (const HintPoint& point : points) {
+    EXPECT_EQ(image.At(point.Texel.x, point.Texel.y), point.AreaIndex);
+    EXPECT_EQ(point.AreaSize, sizes[point.AreaIndex]) << "the whole area, not its densest cell";
+    EXPECT_FLOAT_EQ(point.UV.x * 256, point.Texel.x + 0.5F) << "aimed at the texel's centre";
+    EXPECT_FLOAT_EQ(point.UV.y * 256, point.Texel.y + 0.5F);
+  }
+  // The ring's centroid lies in its hole; both points keep 10 texels from their area's edge.
+  const float fromCentre = glm::distance(Engine::Vector2(points[0].Texel), Engine::Vector2(100, 120));
+  EXPECT_TRUE(fromCentre >= 49 && fromCentre <= 81) << fromCentre;
+  EXPECT_GE(std::min(points[1].Texel.x - 200, 239 - points[1].Texel.x), 9);
+}
+
+TEST(HintPoints, AvoidWhatCoversTheArea) {
+  const AreaImage image = RingAndBar();
+  std::vector<uint8_t> covered(image.Ids.size(), 0);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 200; x < 240; ++x)
+      if (y >= 100 && y < 140) covered[static_cast<size_t>(y) * 256 + x] = 1;
+  const HintPoint bar = PlaceHintPoints(image, covered, 10)[1];
+  EXPECT_TRUE(bar.Texel.y < 90 || bar.Texel.y >= 150) << bar.Texel.y;
+}
+
+}  // namespace
+}  // namespace Tessary::Testing
