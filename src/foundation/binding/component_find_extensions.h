@@ -1,0 +1,111 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+// Searches of a node's descendants, the start node excluded, in hierarchy order, for a name that equals one of
+// several exactly.
+namespace Kelvorin::SDK::Extensions {
+
+inline namespace ComponentFindExtensions {
+
+using Names = std::initializer_list<std::string_view>;
+
+namespace FindDetail {
+
+template <class Range>
+bool Matches(const std::string& name, const Range& targetNames) {
+  for (const auto& target : targetNames)
+    if (name == std::string_view(target)) return true;
+  return false;
+}
+
+template <class Range, class Visit>
+void VisitMatches(const Engine::Transform& source, const Range& targetNames, const Visit& visit) {
+  const auto walk = [&](const auto& self, const Engine::Transform& node) -> bool {
+    for (Engine::Transform* child : node.Children()) {
+      if (Matches(child->GetObject().Name(), targetNames) && !visit(*child)) return false;
+      if (!self(self, *child)) return false;
+    }
+    return true;
+  };
+  walk(walk, source);
+}
+
+}  // namespace FindDetail
+
+template <class Range>
+Engine::Transform* FindNamedTransform(Engine::Component& source, const Range& targetNames) {
+  Engine::Transform* found = nullptr;
+  FindDetail::VisitMatches(source.GetTransform(), targetNames, [&](Engine::Transform& node) {
+    found = &node;
+    return false;
+  });
+  return found;
+}
+inline Engine::Transform* FindNamedTransform(Engine::Component& source, Names targetNames) {
+  return FindNamedTransform<Names>(source, targetNames);
+}
+
+template <class Range>
+std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& source, const Range& targetNames) {
+  std::vector<Engine::Transform*> found;
+  FindDetail::VisitMatches(source.GetTransform(), targetNames, [&](Engine::Transform& node) {
+    found.push_back(&node);
+    return true;
+  });
+  return found;
+}
+inline std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& source, Names targetNames) {
+  return FindNamedTransforms<Names>(source, targetNames);
+}
+
+/// The `T` of the first matching node that has one.
+template <class T, class Range>
+T* FindChild(Engine::Component& source, const Range& targetNames) {
+  T* found = nullptr;
+  FindDetail::VisitMatches(source.GetTransform(), targetNames, [&](Engine::Transform& node) {
+    found = node.GetObject().GetComponent<T>();
+    return found == nullptr;
+  });
+  return found;
+}
+template <class T>
+T* FindChild(Engine::Component& source, Names targetNames) {
+  return FindChild<T, Names>(source, targetNames);
+}
+
+template <class T, class Range>
+std::vector<T*> FindChildren(Engine::Component& source, const Range& targetNames) {
+  std::vector<T*> found;
+  FindDetail::VisitMatches(source.GetTransform(), targetNames, [&](Engine::Transform& node) {
+    if (T* component = node.GetObject().GetComponent<T>()) found.push_back(component);
+    return true;
+  });
+  return found;
+}
+template <class T>
+std::vector<T*> FindChildren(Engine::Component& source, Names targetNames) {
+  return FindChildren<T, Names>(source, targetNames);
+}
+
+Engine::RectTransform* FindRectTransform(Engine::Component& source, std::string_view targetName);
+
+/// Whether the component's object has a `T`.
+template <class T>
+bool Has(const Engine::Component& component) {
+  return component.GetComponent<T>() != nullptr;
+}
+
+}  // namespace ComponentFindExtensions
+
+}  // namespace Kelvorin::SDK::Extensions

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/scene/component.h"
+#include "foundation/logging/component_logging.h"
+
+namespace Kelvorin::Extended::Common::Extensions {
+
+/// The component library's logging for plain values such as data records: silent, returning the receiver.
+inline namespace ObjectLoggingExtensions {
+
+template <class T, class... Args>
+  requires(!std::derived_from<T, Engine::Component>)
+T& LogMessage(T& entry, std::string_view /*format*/, const Args&... /*args*/) {
+  return entry;
+}
+template <class T, class... Args>
+  requires(!std::derived_from<T, Engine::Component>)
+T& LogWarning(T& entry, std::string_view /*format*/, const Args&... /*args*/) {
+  return entry;
+}
+template <class T, class... Args>
+  requires(!std::derived_from<T, Engine::Component>)
+T& LogError(T& entry, std::string_view /*format*/, const Args&... /*args*/) {
+  return entry;
+}
+
+template <class T>
+  requires(!std::derived_from<T, Engine::Component>)
+void Assert(const T& /*entry*/, bool /*condition*/, std::string_view /*message*/) {}
+
+/// Writes the error line "<Type>::<text>", then throws NullError(<text>).
+template <class T, class... Args>
+  requires(!std::derived_from<T, Engine::Component>)
+[[noreturn]] void LogNullException(const T& entry, std::string_view format, const Args&... args) {
+  std::string text = Format(format, args...);
+  Detail::ThrowNull(Engine::TypeName(typeid(entry)) + "::" + text, std::move(text));
+}
+
+}  // namespace ObjectLoggingExtensions
+
+}  // namespace Kelvorin::Extended::Common::Extensions
