@@ -31,6 +31,8 @@ ServiceTest::ServiceTest() {
   Engine::Assets::SetRoot(ContentFolder());
   Engine::SceneManager::Reset();
   Engine::Time::Reset();
+  clock = Platform::ManualClock(Platform::FromCivil({.Year = 2024, .Month = 1, .Day = 1}));
+  Engine::Time::SetClock(&clock);
   Engine::SceneManager::CreateScene("Test");
   Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) { log.emplace_back(line); });
   hub = &ServiceHub::Install(ServiceFolders::Below(folder.Path(), ContentFolder()));
@@ -40,10 +42,12 @@ ServiceTest::~ServiceTest() {
   Engine::RoutineRunner::Clear();
   Engine::SceneManager::Reset();
   ServiceHub::Reset();
+  Engine::Time::SetClock(nullptr);
   Platform::Log::SetSink({});
 }
 
 void ServiceTest::Frame(double seconds) {
+  clock.Advance(seconds);
   Engine::Time::BeginFrame(seconds);
   if (ServiceHub::Exists()) ServiceHub::Current().Frame();
   Engine::SceneManager::Update();

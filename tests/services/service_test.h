@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/temporary_folder.h"
 #include "services/runtime/service_hub.h"
@@ -40,6 +41,9 @@ class ServiceTest : public ::testing::Test {
   std::vector<nlohmann::ordered_json> Journal(const std::string& service = {}) const;
   /// Whether some line of the log contains `text`.
   bool Logged(const std::string& text) const;
+
+  /// Wall and real time of the test: 2024-01-01T00:00:00Z at the start, moved by every frame.
+  static inline Platform::ManualClock clock;
 
   Platform::Testing::TemporaryFolder folder;
   ServiceHub* hub = nullptr;
