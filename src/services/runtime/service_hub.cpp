@@ -64,6 +64,7 @@ ServiceHub::~ServiceHub() {
 void ServiceHub::ReloadConfig() { config_ = ServicesConfig::Load(files_, ConfigFile()); }
 
 Platform::SettingsStore& ServiceHub::SharedPreferences() {
+  if (sharedPreferencesInUse_) return *sharedPreferencesInUse_;
   if (!sharedPreferences_) sharedPreferences_ = Platform::OpenSharedPreferences(files_, folders_.Data);
   return *sharedPreferences_;
 }

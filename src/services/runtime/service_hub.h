@@ -72,8 +72,11 @@ class ServiceHub {
   void ReloadConfig();
   std::filesystem::path ConfigFile() const { return folders_.Config / "services.json"; }
 
-  /// The platform's default shared preferences, written at every change.
+  /// The platform's default shared preferences, written at every change: the store given to
+  /// `UseSharedPreferences`, else one the hub opens in the data folder on first use.
   Platform::SettingsStore& SharedPreferences();
+  /// The run's own store of the shared preferences, so that one file has one writer. The caller keeps it alive.
+  void UseSharedPreferences(Platform::SettingsStore& store) { sharedPreferencesInUse_ = &store; }
 
   AnalyticsClient& Analytics();
   RemoteConfigClient& RemoteConfig();
@@ -110,6 +113,7 @@ class ServiceHub {
   AnswerQueue answers_;
   Journal journal_;
   std::unique_ptr<Platform::SettingsStore> sharedPreferences_;
+  Platform::SettingsStore* sharedPreferencesInUse_ = nullptr;
   std::unique_ptr<AnalyticsClient> analytics_;
   std::unique_ptr<RemoteConfigClient> remoteConfig_;
   std::unique_ptr<ServiceRuntime> runtime_;
