@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "drive/node_query.h"
@@ -40,7 +41,8 @@ double Number(const std::vector<std::string>& words, size_t index) {
   double value = 0;
   const std::string& text = words[index];
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw Engine::ArgumentError("not a number: " + text);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw Engine::ArgumentError("not a number: " + text);
   return value;
 }
 
@@ -94,6 +96,7 @@ void Driver::TapPath(const std::string& path) {
 }
 
 void Driver::Until(const std::string& path, double seconds) {
+  if (seconds < 0 || seconds > 86400) throw Engine::ArgumentError("until waits from 0 to 86400 s: " + path);
   const int frames = static_cast<int>(seconds * 60 + 0.5);
   for (int i = 0; i <= frames; ++i) {
     if (!FindShown(path).empty()) return;

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     TessaryApp::Driver driver(application, clock);
     std::string line;
     while (!driver.Finished() && std::getline(std::cin, line)) {
-      std::cout << driver.Execute(line).dump() << std::endl;
+      // Names and commands come from outside and need not be UTF-8; a broken byte must not cost the answer.
+      std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     }
     if (!driver.Finished()) application.Quit();
     TessaryApp::Flush(services);

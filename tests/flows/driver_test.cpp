@@ -40,6 +40,28 @@ TEST(Driver, ShowsTheLoadingScreenAndAnswersEveryCommand) {
   EXPECT_EQ(session.ExitStatus(), 0);
 }
 
+TEST(Driver, AnswersTextThatIsNotUtf8WithOneLine) {
+  DriveSession session;
+  const auto answers = session.Run({"bogus\xff", "find A\xff*", "state"});
+  ASSERT_EQ(answers.size(), 3u) << session.Log();
+  EXPECT_FALSE(answers[0]["ok"]);
+  EXPECT_TRUE(answers[1]["ok"]);
+  EXPECT_TRUE(answers[2]["ok"]);
+  EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+TEST(Driver, RefusesNumbersItCannotUse) {
+  const std::vector<std::string> refused = {"skip nan",   "skip inf",       "until Nothing inf", "until Nothing 1e30",
+                                            "tap nan 10", "move 1 10 -inf", "frames nan"};
+  DriveSession session;
+  auto commands = refused;
+  commands.push_back("state");
+  const auto answers = session.Run(commands);
+  ASSERT_EQ(answers.size(), commands.size()) << session.Log();
+  for (size_t i = 0; i < refused.size(); ++i) EXPECT_FALSE(answers[i]["ok"]) << refused[i];
+  EXPECT_EQ(answers.back()["frame"], 0) << "a refused command runs no frames";
+}
+
 TEST(Driver, RefusesABadArgumentWithOneLine) {
   DriveSession session;
   session.Run({"quit"}, {"--size", "huge"});

@@ -72,7 +72,8 @@ void Object::Destroy(Component& component) {
   component.destroyed_ = true;
   RoutineRunner::StopAllOf(component);
   component.MarkDead();
-  SceneManager::QueueDestroy(component);
+  // An object on its way out runs the component's hooks and frees it along with the rest.
+  if (!component.GetObject().IsDestroying()) SceneManager::QueueDestroy(component);
 }
 
 }  // namespace Engine

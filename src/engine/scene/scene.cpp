@@ -57,7 +57,10 @@ Object* Scene::FindPath(const std::string& path) const {
     const Object* next = nullptr;
     if (!node) {
       for (const auto& root : roots_)
-        if (root->Name() == name && root->IsAlive()) next = root.get();
+        if (root->Name() == name && root->IsAlive()) {
+          next = root.get();
+          break;
+        }
     } else {
       for (const Transform* child : node->GetTransform().Children())
         if (child->GetObject().Name() == name && child->IsAlive()) {

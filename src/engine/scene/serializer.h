@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,7 +48,27 @@ template <class T>
 struct NumberSerializer {
   static void Read(const Json& json, T& value, LoadContext& context) {
     if (json.is_boolean() || !json.is_number()) ThrowFieldFormat(context, "a number", json);
+    if (!Fits(json)) ThrowFieldFormat(context, "a number that fits the field", json);
     value = json.get<T>();
+  }
+  /// Whether the field type holds the number: a whole one in range for whole types, one in range for floats.
+  static bool Fits(const Json& json) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+      static_assert(std::is_signed_v<T>);
+      if (json.is_number_unsigned()) return json.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+      if (json.is_number_integer()) {
+        const int64_t whole = json.get<int64_t>();
+        return whole >= static_cast<int64_t>(Limits::min()) && whole <= static_cast<int64_t>(Limits::max());
+      }
+      // The bounds are powers of two, exact in double: [min, -min) is the range.
+      const double number = json.get<double>();
+      return number == std::trunc(number) && number >= static_cast<double>(Limits::min()) &&
+             number < -static_cast<double>(Limits::min());
+    } else {
+      const double number = json.get<double>();
+      return std::abs(number) <= static_cast<double>(Limits::max());
+    }
   }
   static Json Write(const T& value) { return value; }
   static void Remap(T&, const CloneMap&) {}

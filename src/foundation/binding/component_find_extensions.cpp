@@ -4,8 +4,12 @@
 
 namespace Kelvorin::SDK::Extensions {
 
+inline namespace ComponentFindExtensions {
+
 Engine::RectTransform* FindRectTransform(Engine::Component& source, std::string_view targetName) {
   return FindChild<Engine::RectTransform>(source, {targetName});
 }
+
+}  // namespace ComponentFindExtensions
 
 }  // namespace Kelvorin::SDK::Extensions

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "foundation/events/serialized_event_extensions.h"
 
 namespace Kelvorin::Extended::Common::Utilities {
 
@@ -29,8 +33,25 @@ struct LocateFieldObjects {
   }
   static Engine::Component& LocateObjectFields(Engine::Component& entry) { return Perform(entry); }
 
+  /// Turns off the scene listeners of the named fields' controls: a button's click event, a toggle's value-changed
+  /// event; fields of other types are skipped. An empty button or toggle field throws NullError, so bind first.
+  ///   DisablePersistentListenersOnFields(*this, &SettingsPanel::CloseButton, &SettingsPanel::SoundToggle);
+  template <class T, class... Members>
+  static void DisablePersistentListenersOnFields(T& source, Members T::*... fields) {
+    (DisableField(source.*fields), ...);
+  }
+
  private:
   static void Bind(Engine::Component& owner, Engine::Transform& root);
+
+  static void DisableField(const Engine::Handle<Engine::Button>& button) {
+    Extensions::DisablePersistentListeners(button.Required().OnClick);
+  }
+  static void DisableField(const Engine::Handle<Engine::Toggle>& toggle) {
+    Extensions::DisablePersistentListeners(toggle.Required().OnValueChanged);
+  }
+  template <class V>
+  static void DisableField(const V&) {}
 };
 
 }  // namespace Kelvorin::Extended::Common::Utilities

@@ -12,10 +12,14 @@ void ThrowIndex(long long index, size_t count) {
 
 namespace Kelvorin::SDK::Common::Extensions {
 
+inline namespace StringCollectionExtensions {
+
 int FindIndexOf(const std::vector<std::string>& collection, std::string_view item) {
   for (size_t i = 0; i < collection.size(); ++i)
     if (collection[i] == item) return static_cast<int>(i);
   return -1;
 }
+
+}  // namespace StringCollectionExtensions
 
 }  // namespace Kelvorin::SDK::Common::Extensions

@@ -88,6 +88,29 @@ TEST_F(ObjectTest, DestroyedObjectStopsUpdatingAtOnce) {
   EXPECT_EQ(SceneManager::Active().FindObject("A", true), nullptr);
 }
 
+/// Destroys a sibling component from its own OnDestroy, as cleanup code does.
+class SiblingCleaner : public ComponentOf<SiblingCleaner> {
+ protected:
+  void OnDestroy() override {
+    if (auto* sibling = GetComponent<Recorder>()) Object::Destroy(*sibling);
+  }
+};
+
+TEST_F(ObjectTest, ComponentDestroyedWhileItsObjectGoesEndsWithIt) {
+  for (bool cleanerFirst : {true, false}) {
+    Recorder::log.clear();
+    Object& object = Object::Create("A");
+    if (cleanerFirst) object.AddComponent<SiblingCleaner>();
+    Handle<Recorder> recorder = &object.AddComponent<Recorder>();
+    if (!cleanerFirst) object.AddComponent<SiblingCleaner>();
+    Object::Destroy(object);
+    Frame();
+    EXPECT_FALSE(recorder);
+    EXPECT_THAT(Recorder::log, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy")) << cleanerFirst;
+    Frame();
+  }
+}
+
 TEST_F(ObjectTest, ExceptionInHookEndsOnlyThatCall) {
   const int before = UncaughtCount();
   Object& object = Object::Create("A");
