@@ -5,6 +5,7 @@
 #include "foundation/hooks/device_services.h"
 #include "services/app/app_manager_analytics.h"
 #include "services/device/device_stand_in.h"
+#include "services/device/haptics_stand_in.h"
 #include "services/gate/app_gate_manager.h"
 #include "services/gate/gdpr_panel.h"
 #include "services/gate/legacy/gate_panel.h"
@@ -29,6 +30,7 @@ void RegisterServiceComponents(Engine::TypeRegistry& registry) {
 
 void InstallServiceHooks() {
   Kelvorin::DeviceServices::Install(&DeviceStandIn::Instance());
+  Kelvorin::HapticsDevice::Install(&HapticsStandIn::Instance());
   Kelvorin::AppHooks& hooks = Kelvorin::AppHooks::Installed();
   hooks.RemoteBool = [](std::string_view key, bool defaultValue) {
     return Kelvorin::SDK::RemoteConfigHelper::GetBool(key, defaultValue);

@@ -53,4 +53,11 @@ void PushStandIn::Deliver(PushMessage message) {
   });
 }
 
+bool DeliverPushMessage(PushMessage message) {
+  auto* standIn = dynamic_cast<PushStandIn*>(&ServiceHub::Current().Push());
+  if (!standIn) return false;
+  standIn->Deliver(std::move(message));
+  return true;
+}
+
 }  // namespace Services

@@ -34,4 +34,8 @@ class PushStandIn final : public PushClient {
   bool tokenSent_ = false;
 };
 
+/// Hands `message` to the run's push stand-in, as the driver's "push" command does. False when a real client is
+/// installed instead.
+bool DeliverPushMessage(PushMessage message);
+
 }  // namespace Services

@@ -24,7 +24,7 @@ TEST_F(PushAndRecordsTest, APushMessageIsLoggedThenReachesTheHandler) {
   Frame();
   EXPECT_TRUE(Logged("Received Registration Token"));
   log.clear();
-  dynamic_cast<PushStandIn&>(hub->Push()).Deliver({.Data = {{"update", "1"}}});
+  ASSERT_TRUE(DeliverPushMessage({.Data = {{"update", "1"}}}));
   Frame();
   EXPECT_EQ(seen, (std::vector<std::string>{"Received a new message", "data:", "  update: 1"}));
 }
