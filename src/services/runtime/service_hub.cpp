@@ -4,6 +4,9 @@
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "platform/log.h"
 #include "services/stand_in/analytics_stand_in.h"
 #include "services/stand_in/attribution_stand_in.h"
@@ -16,6 +19,14 @@
 
 namespace Services {
 namespace {
+
+/// Pumps the hub of the run once a frame while no application pass does.
+class ServicePump : public Engine::ComponentOf<ServicePump> {
+ protected:
+  void Update() override {
+    if (ServiceHub::Exists()) ServiceHub::Current().Frame();
+  }
+};
 
 std::unique_ptr<ServiceHub>& Installed() {
   static std::unique_ptr<ServiceHub> hub;
@@ -112,6 +123,8 @@ void ServiceHub::Install(std::unique_ptr<SocialClient> client) { social_ = std::
 void ServiceHub::Install(std::unique_ptr<ConsentClient> client) { consent_ = std::move(client); }
 
 void ServiceHub::Frame() {
+  if (pumpedFrame_ == Engine::Time::FrameCount()) return;
+  pumpedFrame_ = Engine::Time::FrameCount();
   answers_.Pump();
   const Platform::IoStatus status = journal_.Flush();
   if (!status && !journalFailing_) Platform::Log::Warning(fmt::format("journal not written: {}", status.Describe()));
@@ -125,7 +138,21 @@ void ServiceHub::Quit() {
     Platform::Log::Warning(fmt::format("journal not written: {}", status.Describe()));
 }
 
+AnswerQueue& ServiceHub::Answers() {
+  EnsurePump();
+  return answers_;
+}
+
+void ServiceHub::EnsurePump() {
+  static Engine::Handle<ServicePump> pump;
+  if (attached_ || pump) return;
+  Engine::Object& object = Engine::Object::Create("ServicePump");
+  Engine::SceneManager::KeepAcrossLoads(object);
+  pump = &object.AddComponent<ServicePump>();
+}
+
 void ServiceHub::AttachTo(Engine::Application& application) {
+  attached_ = true;
   application.AddPass(Engine::Application::Phase::BeforeUpdate, [] {
     if (Exists()) Current().Frame();
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -63,8 +64,13 @@ class ServiceHub {
   const ServiceFolders& Folders() const { return folders_; }
   Platform::FileSystem& Files() { return files_; }
   Journal& GetJournal() { return journal_; }
-  AnswerQueue& Answers() { return answers_; }
-  HttpClient& Http() { return http_; }
+  /// Where the clients post their answers. Until `AttachTo`, the first use also puts a component in the kept scene
+  /// that pumps `Frame` from the frame's update, so the answers come with no set-up.
+  AnswerQueue& Answers();
+  HttpClient& Http() {
+    EnsurePump();
+    return http_;
+  }
 
   /// services.json as last read.
   const ServicesConfig& Config() const { return config_; }
@@ -97,16 +103,18 @@ class ServiceHub {
   void Install(std::unique_ptr<SocialClient> client);
   void Install(std::unique_ptr<ConsentClient> client);
 
-  /// Once a frame: the answers that are due, then the journal's flush.
+  /// Once a frame (further calls in the same frame do nothing): the answers that are due, then the journal's flush.
   void Frame();
   /// On resume: services.json again.
   void Resume();
   /// On quit: the journal's last lines.
   void Quit();
-  /// Pumps `Frame` before each update of `application` and flushes on its quit.
+  /// Pumps `Frame` before each update of `application`, in place of the component.
   void AttachTo(Engine::Application& application);
 
  private:
+  void EnsurePump();
+
   ServiceFolders folders_;
   Platform::FileSystem files_;
   ServicesConfig config_;
@@ -125,6 +133,8 @@ class ServiceHub {
   /// Last, so that its workers stop before anything they answer into goes.
   HttpClient http_;
   bool journalFailing_ = false;
+  bool attached_ = false;
+  std::uint64_t pumpedFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace Services
