@@ -187,6 +187,22 @@ TEST_F(FirstRunGateTest, InTheEuTheConsentFormAnswersInsteadOfThePanel) {
   }
 }
 
+TEST_F(FirstRunGateTest, TheSameFirstRunWritesTheSameJournal) {
+  std::vector<std::vector<std::string>> runs;
+  for (int run = 0; run < 2; ++run) {
+    NextRun(/*freshInstall=*/true);
+    clock.SetUtc(Platform::FromCivil({.Year = 2024, .Month = 1, .Day = 1}));
+    Open({});
+    adManager.IsEu = true;
+    Frame();
+    gdpr->AgreeButton->Press();
+    Frames(2);
+    runs.push_back(hub->GetJournal().Lines());
+  }
+  EXPECT_GE(runs[0].size(), 10u);
+  EXPECT_EQ(runs[0], runs[1]);
+}
+
 TEST_F(FirstRunGateTest, WithoutARegionAnswerTheGateWaits) {
   AppGateManager& gate = Open({});
   Frames(600);
