@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/enum_names.h"
+
 namespace Services {
 
 /// In the service's own numbering.
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
 enum class DebugGeography { Disabled = 0, Eea = 1, NotEea = 2 };
-
-std::string_view NameOf(ConsentStatus status);
-std::string_view NameOf(DebugGeography geography);
 
 struct ConsentDebugSettings {
   DebugGeography Geography = DebugGeography::Disabled;
@@ -48,3 +47,18 @@ class ConsentClient {
 };
 
 }  // namespace Services
+
+namespace Engine {
+template <>
+struct EnumNames<Services::ConsentStatus> {
+  using E = Services::ConsentStatus;
+  static constexpr std::pair<E, const char*> Table[] = {
+      {E::Unknown, "Unknown"}, {E::NotRequired, "NotRequired"}, {E::Required, "Required"}, {E::Obtained, "Obtained"}};
+};
+template <>
+struct EnumNames<Services::DebugGeography> {
+  using E = Services::DebugGeography;
+  static constexpr std::pair<E, const char*> Table[] = {
+      {E::Disabled, "Disabled"}, {E::Eea, "EEA"}, {E::NotEea, "NotEEA"}};
+};
+}  // namespace Engine

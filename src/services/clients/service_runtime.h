@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/enum_names.h"
+
 namespace Services {
 
 enum class DependencyStatus {
@@ -12,8 +14,6 @@ enum class DependencyStatus {
   UnavailableMissing,
   UnavailableOther
 };
-
-std::string_view NameOf(DependencyStatus status);
 
 /// The runtime shared by the analytics, remote-configuration and push clients.
 class ServiceRuntime {
@@ -26,3 +26,15 @@ class ServiceRuntime {
 };
 
 }  // namespace Services
+
+namespace Engine {
+template <>
+struct EnumNames<Services::DependencyStatus> {
+  using E = Services::DependencyStatus;
+  static constexpr std::pair<E, const char*> Table[] = {{E::Available, "Available"},
+                                                        {E::UnavailableDisabled, "UnavailableDisabled"},
+                                                        {E::UnavailableInvalid, "UnavailableInvalid"},
+                                                        {E::UnavailableMissing, "UnavailableMissing"},
+                                                        {E::UnavailableOther, "UnavailableOther"}};
+};
+}  // namespace Engine

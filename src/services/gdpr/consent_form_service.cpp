@@ -49,7 +49,7 @@ void ConsentFormService::TryRequestGDPRConsent(bool isChild, ConsentResultAction
 void ConsentFormService::OnConsentInfoUpdated(const std::optional<Services::ConsentError>& error,
                                               ConsentResultAction callback) {
   Platform::Log::Info(Format("GDPR::ConsentFormService.OnConsentInfoUpdated - OnConsentInfoUpdated, ConsentStatus: {0}",
-                             Services::NameOf(Client().Status())));
+                             Engine::EnumName(Client().Status())));
   if (error) {
     Platform::Log::Error("GDPR::ConsentFormService.OnConsentInfoUpdated - consentError: " + error->Message);
     return Continue(true, false, std::move(callback));
@@ -100,7 +100,7 @@ void ConsentFormService::OnConsentFormDismissed(const std::optional<Services::Co
 void ConsentFormService::Continue(bool hasError, bool wasConsentShowAttemptedNow, ConsentResultAction callback) {
   const bool isApproved = ConsentManager::IsConsentGranted();
   Platform::Log::Info(Format("GDPR::ConsentFormService.Continue - ConsentStatus: {0}, hasError: {1}, ",
-                             Services::NameOf(Client().Status()), hasError) +
+                             Engine::EnumName(Client().Status()), hasError) +
                       Format("ShowAttemptedNow: {0}, IsConsentGranted: {1}", wasConsentShowAttemptedNow, isApproved));
   MainThreadDispatcher::RunOnMainThread(
       [callback = std::move(callback), wasConsentShowAttemptedNow, isApproved, hasError] {

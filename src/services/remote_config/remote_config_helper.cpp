@@ -53,7 +53,8 @@ Engine::Routine RemoteConfigHelper::StartupRoutine(std::function<void()> onIniti
   co_await Engine::WaitUntil{[check] { return check->Done; }};
   dependencyStatus = check->Status;
   if (dependencyStatus != Services::DependencyStatus::Available) {
-    Platform::Log::Error(fmt::format("Could not resolve all Cloud dependencies: {}", NameOf(dependencyStatus)));
+    Platform::Log::Error(
+        fmt::format("Could not resolve all Cloud dependencies: {}", Engine::EnumName(dependencyStatus)));
     co_return;
   }
   IsInitialized = true;

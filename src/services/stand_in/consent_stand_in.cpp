@@ -28,7 +28,7 @@ void ConsentStandIn::Answer(ConsentAnswer done, std::optional<ConsentError> erro
 void ConsentStandIn::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentAnswer done) {
   JournalEntry entry{.Service = "consent", .Call = "update"};
   entry.Params["underAge"] = parameters.TagForUnderAgeOfConsent;
-  entry.Params["debugGeography"] = NameOf(parameters.DebugSettings.Geography);
+  entry.Params["debugGeography"] = Engine::EnumName(parameters.DebugSettings.Geography);
   entry.Params["testDevices"] = parameters.DebugSettings.TestDeviceHashedIds;
   hub_.GetJournal().Write(entry);
 
