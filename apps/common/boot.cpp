@@ -22,7 +22,10 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_renderer.h"
 #include "foundation/foundation_setup.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "platform/log.h"
+#include "services/runtime/service_hub.h"
+#include "services/service_components.h"
 
 namespace TessaryApp {
 namespace {
@@ -42,6 +45,7 @@ void RegisterComponents() {
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterAnimationComponents(registry);
   Kelvorin::RegisterFoundationComponents(registry);
+  ::Services::RegisterServiceComponents(registry);
   registry.Register<Engine::AudioSource>();
 }
 
@@ -92,6 +96,7 @@ void Start(Engine::Application& application, Services& services, const std::stri
   if (!std::filesystem::is_directory(content))
     throw std::runtime_error("the content folder is missing: " + content.string());
   Engine::Assets::SetRoot(content);
+  Kelvorin::SDK::KelvorinPrefs::UseStore(services.Settings.get());
   RegisterComponents();
   InstallAssetLoaders();
   services.Typesetter = std::make_unique<Engine::Typesetter>(Engine::FontLibrary::Standard());
@@ -100,6 +105,9 @@ void Start(Engine::Application& application, Services& services, const std::stri
   services.UiRenderer = std::make_unique<Engine::UiRenderer>(application.GetGraphics());
   Engine::AttachControls(application);
   Kelvorin::AttachFoundation(application);
+  ::Services::InstallServiceHooks();
+  ::Services::ServiceHub::Current().UseSharedPreferences(*services.SharedPreferences);
+  ::Services::ServiceHub::Current().AttachTo(application);
   application.AddPass(Engine::Application::Phase::Draw, [&services] {
     services.SceneRenderer->DrawAll();
     services.UiRenderer->Render();
@@ -124,6 +132,7 @@ void Stop(Services& services) {
   Engine::Text::SetTypesetter(nullptr);
   services.Typesetter.reset();
   Flush(services);
+  Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
 }
 
 void Flush(Services& services) {
