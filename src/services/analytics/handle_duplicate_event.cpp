@@ -8,10 +8,9 @@ namespace Kelvorin::SDK {
 bool HandleDuplicateEvent::Perform(std::string_view eventName, const Services::AnalyticsData& eventData) {
   const Services::AnalyticsValue* flow = eventData.Find("flow");
   if (!flow) return false;
-  const std::string flowText = flow->Text();
   const double now = Engine::Time::GameTime();
   for (const std::string& disallowed : _disallowedDuplicatedEvents) {
-    const auto key = std::make_pair(disallowed, flowText);
+    const auto key = std::make_pair(disallowed, flow->Get());
     if (eventName != disallowed) {
       _duplicatedEvents.erase(key);
       continue;

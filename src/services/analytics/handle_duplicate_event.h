@@ -15,8 +15,8 @@ namespace Kelvorin::SDK {
 struct HandleDuplicateEvent {
   static inline const std::vector<std::string> _disallowedDuplicatedEvents = {"AdNotReady", "AdNotAllowed"};
   static constexpr double _allowedTimeBetweenEvents = 10;
-  /// (event name, text of the "flow" value) → game time of the last mark or skip line.
-  static inline std::map<std::pair<std::string, std::string>, double> _duplicatedEvents;
+  /// (event name, "flow" value) → game time of the last mark or skip line. Flows of different types differ.
+  static inline std::map<std::pair<std::string, Services::AnalyticsValue::Variant>, double> _duplicatedEvents;
 
   /// True when the event is to be skipped.
   static bool Perform(std::string_view eventName, const Services::AnalyticsData& eventData);

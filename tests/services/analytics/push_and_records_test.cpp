@@ -46,5 +46,16 @@ TEST_F(PushAndRecordsTest, TheFrontSkipsRepeatedAdRefusalsPerFlowAndBadRecords) 
   KelvorinAnalytics::Unsubscribe(id);
 }
 
+TEST_F(PushAndRecordsTest, FlowsOfDifferentTypesAreDifferentFlows) {
+  std::vector<std::string> raised;
+  const int id = KelvorinAnalytics::Subscribe(
+      [&](const void*, const Kelvorin::SDK::AnalyticEventArgs& args) { raised.push_back(args.Name); });
+  KelvorinAnalytics::Send("AdNotReady", {{"flow", 3}});
+  KelvorinAnalytics::Send("AdNotReady", {{"flow", "3"}});
+  KelvorinAnalytics::Send("AdNotReady", {{"flow", 3.0f}});
+  EXPECT_EQ(raised.size(), 3u);
+  KelvorinAnalytics::Unsubscribe(id);
+}
+
 }  // namespace
 }  // namespace Services::Testing
