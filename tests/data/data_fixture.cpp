@@ -1,5 +1,8 @@
 #include "data/data_fixture.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +17,19 @@ namespace Tessary::Testing {
 
 std::filesystem::path ShippedContent() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+}
+
+ScratchFolder::ScratchFolder() {
+  std::error_code error;
+  const std::filesystem::path memory = "/dev/shm";
+  const bool inMemory = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0;
+  std::string pattern = ((inMemory ? memory : std::filesystem::temp_directory_path()) / "tessary-data-XXXXXX").string();
+  path_ = ::mkdtemp(pattern.data());
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 std::string SentEvent::Text(std::string_view key) const {
@@ -36,8 +52,6 @@ void DataTest::SetUp() {
   settings = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json",
                                                        Platform::SettingsStoreOptions{.WriteAtOnce = true});
   Kelvorin::SDK::KelvorinPrefs::UseStore(settings.get());
-  InitializePersistentDataDirectories::Perform();
-
   DataHooks::Reset();
   DataHooks& hooks = DataHooks::Installed();
   hooks.AnalyticsEvent = [this](std::string_view name, const DataHooks::Parameters& parameters) {
@@ -48,6 +62,7 @@ void DataTest::SetUp() {
   Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
     (level == Platform::Log::Level::Info ? infos : problems).emplace_back(line);
   });
+  InitializePersistentDataDirectories::Perform();
   PlonketData::Seal() = {};
   CreateElement::MaxCost = 1;
 }
@@ -106,6 +121,10 @@ PlonketCreateData& DataTest::MakeCatalogue(const std::vector<std::string>& group
     category->colorGroups.push_back(groupName);
   }
   catalogue.colorCategories.push_back(category);
+  catalogue.guideColors = std::make_shared<CreateElementColorGroup>();
+  catalogue.guideColors->name = "guide";
+  catalogue.guideColors->isGuide = true;
+  catalogue.palettePlonket = std::make_shared<CreateElementPlonketProto>();
   object.SetActive(true);
   return catalogue;
 }

@@ -17,7 +17,6 @@
 #include "platform/file_system.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
-#include "platform/temporary_folder.h"
 
 namespace Tessary {
 class PlonketCreateData;
@@ -28,6 +27,22 @@ namespace Tessary::Testing {
 
 /// The source tree's content folder.
 std::filesystem::path ShippedContent();
+
+/// A fresh folder, removed with everything in it at the end of the scope. It lies in memory where the machine
+/// offers that, as the tests sync files by the thousand and test the file layer's faults, not the disk.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 /// One analytics event as the hooks received it.
 struct SentEvent {
@@ -51,7 +66,8 @@ class DataTest : public ::testing::Test {
   bool Logged(std::string_view part) const;
 
   /// A catalogue object in the scene with these groups of plain matte colours, each named after its group plus a
-  /// number, in one category "all"; pattern "dots" is in its atlas. Created active, so it has built its tables.
+  /// number, in one category "all", with an empty guide group "guide"; pattern "dots" is in its atlas. Created
+  /// active, so it has built its tables.
   PlonketCreateData& MakeCatalogue(const std::vector<std::string>& groups = {"basic"}, int colorsPerGroup = 4);
   /// A painting library object in the scene, not yet initialised.
   PlonketLibrary& MakeLibrary();
@@ -63,7 +79,7 @@ class DataTest : public ::testing::Test {
   std::string ReadRock(const std::string& fileName);
   void WriteRock(const std::string& fileName, const std::string& content);
 
-  Platform::Testing::TemporaryFolder folder;
+  ScratchFolder folder;
   Platform::FileSystem files;
   std::unique_ptr<Platform::SettingsStore> settings;
   Platform::ManualClock clock{Platform::WallTime{638'396'640'000'000'000}};

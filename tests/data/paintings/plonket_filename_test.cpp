@@ -119,8 +119,8 @@ TEST_F(PlonketFilenameTest, ANameThatDoesNotParseKeepsWhatWasReadAndIsReported) 
 }
 
 TEST_F(PlonketFilenameTest, LabelsDecodeInBothBase64Forms) {
-  const std::pair<const char*, const char*> labels[] = {{"cg==", "r"}, {"P/8=", "?\xEF\xBF\xBD"},
-                                                        {"P_8=", "?\xEF\xBF\xBD"}, {"", ""}};
+  const std::pair<const char*, const char*> labels[] = {
+      {"cg==", "r"}, {"P/8=", "?\xEF\xBF\xBD"}, {"P_8=", "?\xEF\xBF\xBD"}, {"", ""}};
   for (auto [field, text] : labels) EXPECT_EQ(PlonketData::DecodeLabel(field), text) << field;
   EXPECT_EQ(PlonketData::DecodeLabel("c*=="), "");
   EXPECT_TRUE(Logged("Invalid label format: c*=="));

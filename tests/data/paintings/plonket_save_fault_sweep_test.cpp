@@ -66,7 +66,8 @@ class PlonketSaveFaultSweep : public DataTest {
   /// Empties both folders and saves the old painting.
   std::shared_ptr<PlonketData> OldPainting() {
     files.ClearFaults();
-    for (const auto& folder : {GetPersistentDataFileInfo::RocksDirectory(), GetPersistentDataFileInfo::IconsDirectory()}) {
+    for (const auto& folder :
+         {GetPersistentDataFileInfo::RocksDirectory(), GetPersistentDataFileInfo::IconsDirectory()}) {
       std::filesystem::remove_all(folder);
       std::filesystem::create_directories(folder);
     }
@@ -98,9 +99,9 @@ class PlonketSaveFaultSweep : public DataTest {
 };
 
 TEST_F(PlonketSaveFaultSweep, EveryFailedFileOperationLeavesAWholePaintingAndIsReported) {
-  const FileOperation operations[] = {FileOperation::Open,   FileOperation::Read,  FileOperation::Write,
-                                      FileOperation::Sync,   FileOperation::Close, FileOperation::Rename,
-                                      FileOperation::Remove, FileOperation::Stat,  FileOperation::List,
+  const FileOperation operations[] = {FileOperation::Open,       FileOperation::Read,  FileOperation::Write,
+                                      FileOperation::Sync,       FileOperation::Close, FileOperation::Rename,
+                                      FileOperation::Remove,     FileOperation::Stat,  FileOperation::List,
                                       FileOperation::MakeFolder, FileOperation::Access};
   const Change changes[] = {Change::SameName, Change::NewMode, Change::NotLoaded};
   std::set<std::string> struck;
@@ -147,8 +148,8 @@ TEST_F(PlonketSaveFaultSweep, EveryFailedFileOperationLeavesAWholePaintingAndIsR
             for (const std::string& name : files.ListFolder(GetPersistentDataFileInfo::IconsDirectory()).Value)
               EXPECT_TRUE(name.ends_with(".jpg")) << label << ": a temporary icon stayed: " << name;
 
-            const bool isClean = wrote && after.Rocks == clean.Rocks && after.Content == clean.Content &&
-                                 after.Icon == clean.Icon;
+            const bool isClean =
+                wrote && after.Rocks == clean.Rocks && after.Content == clean.Content && after.Icon == clean.Icon;
             if (isClean) continue;
             struck.insert(std::string(Platform::NameOf(operation)));
             const bool reported = !problems.empty() || !Events("Error").empty();

@@ -142,7 +142,8 @@ TEST_F(PlonketSaveTest, LoadReadsOnceButReportsEveryCall) {
 TEST_F(PlonketSaveTest, LoadRefusesNewerVersionsAndUnsafeIdentities) {
   auto painting = NewPainting("owl", {{1, "basic1"}});
   ASSERT_TRUE(painting->Save(false, true, false));
-  const std::string json = ReadRock(painting->Filename + ".tsy").substr(0, ReadRock(painting->Filename + ".tsy").rfind('|'));
+  const std::string json =
+      ReadRock(painting->Filename + ".tsy").substr(0, ReadRock(painting->Filename + ".tsy").rfind('|'));
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = json;
     text.replace(text.find(from), from.size(), to);
