@@ -121,12 +121,12 @@ float Diamonds(float u, float v) {
 
 float Confetti(float u, float v) {
   Scatter scatter(7);
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 22; ++i) {
     const float cx = scatter.Next(), cy = scatter.Next(), angle = scatter.Next() * Pi;
     const float du = WrapDelta(u, cx), dv = WrapDelta(v, cy);
     const float along = du * std::cos(angle) + dv * std::sin(angle);
     const float across = -du * std::sin(angle) + dv * std::cos(angle);
-    if (std::abs(along) < 0.055F && std::abs(across) < 0.02F) return 1.0F;
+    if (std::abs(along) < 0.07F && std::abs(across) < 0.026F) return 1.0F;
   }
   return 0.0F;
 }
@@ -152,17 +152,19 @@ float GlitterFine(float u, float v) {
 }
 
 float Leopard(float u, float v) {
+  // Rosettes: a ring broken in two places around a lighter middle, on a jittered three-by-two grid.
   Scatter scatter(31);
   for (int i = 0; i < 6; ++i) {
-    const float cx = (static_cast<float>(i % 3) + 0.2F + 0.6F * scatter.Next()) / 3.0F;
-    const float cy = (static_cast<float>(i / 3) + 0.2F + 0.6F * scatter.Next()) / 2.0F;
-    const float rx = 0.075F + 0.025F * scatter.Next(), ry = 0.06F + 0.03F * scatter.Next();
+    const float cx = (static_cast<float>(i % 3) + 0.35F + 0.3F * scatter.Next()) / 3.0F;
+    const float cy = (static_cast<float>(i / 3) + 0.35F + 0.3F * scatter.Next()) / 2.0F;
+    const float rx = 0.12F + 0.03F * scatter.Next(), ry = 0.11F + 0.03F * scatter.Next();
     const float gap = scatter.Next() * 2.0F * Pi;
     const float du = WrapDelta(u, cx) / rx, dv = WrapDelta(v, cy) / ry;
     const float distance = std::sqrt(du * du + dv * dv);
     const float angle = std::atan2(dv, du);
-    const bool inGap = std::abs(std::remainder(angle - gap, 2.0F * Pi)) < 0.5F;
-    if (distance > 0.62F && distance < 1.0F && !inGap) return 1.0F;
+    const bool inGap = std::abs(std::remainder(angle - gap, 2.0F * Pi)) < 0.35F ||
+                       std::abs(std::remainder(angle - gap - 2.4F, 2.0F * Pi)) < 0.3F;
+    if (distance > 0.55F && distance < 1.0F && !inGap) return 1.0F;
   }
   return 0.0F;
 }
