@@ -47,12 +47,16 @@ void PaintData::OnBeforeWrite() {
     if (!color) throw Engine::GeneralError("Unknown color " + colorID + " cannot be saved.");
     colorData = std::make_shared<PlonketColorSaver>(*color);
   }
-  _textureCoordInt = {FixedPoint(textureCoord.x), FixedPoint(textureCoord.y)};
+  const bool unchanged = coordinateAsRead_ &&
+                         textureCoord == Engine::Vector2(static_cast<float>(_textureCoordInt.x) / 10000.0F,
+                                                         static_cast<float>(_textureCoordInt.y) / 10000.0F);
+  if (!unchanged) _textureCoordInt = {FixedPoint(textureCoord.x), FixedPoint(textureCoord.y)};
 }
 
 void PaintData::OnAfterRead() {
   const float divisor = v > 1 ? 10000.0F : 1000.0F;
   textureCoord = {static_cast<float>(_textureCoordInt.x) / divisor, static_cast<float>(_textureCoordInt.y) / divisor};
+  coordinateAsRead_ = v > 1;
 }
 
 }  // namespace Tessary

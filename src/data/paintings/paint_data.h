@@ -53,6 +53,11 @@ class PaintData {
   void OnBeforeWrite();
   /// Restores `textureCoord`: version 1 and below stored three decimals.
   void OnAfterRead();
+
+ private:
+  /// The stored fixed point was read as it is written now; kept while the coordinate stays as read, because
+  /// dividing and multiplying again in floats would shift a sixth of all values by one unit at every save.
+  bool coordinateAsRead_ = false;
 };
 
 }  // namespace Tessary

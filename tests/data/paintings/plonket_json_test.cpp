@@ -79,6 +79,18 @@ TEST_F(PlonketJsonTest, TextureCoordinatesAreFixedPointByEntryVersion) {
   }
 }
 
+TEST_F(PlonketJsonTest, AStoredCoordinateIsWrittenBackAsItWasRead) {
+  // 7 / 10000 * 10000 is 6.9999995 in floats: recomputing would lose a unit at every save.
+  auto data = PlonketData::FromJson("", false);
+  data->ReadJson(R"({"paints":[{"v":2,"valFrom":1,"colorID":"basic1","_textureCoordInt":{"x":7,"y":77}},)"
+                 R"({"v":2,"valFrom":2,"colorID":"basic1","_textureCoordInt":{"x":7,"y":77}}]})");
+  (*data->paints)[1]->textureCoord.y = 0.5F;
+  const std::string written = data->ToJson();
+  EXPECT_THAT(written, HasSubstr(R"("valFrom":1,"colorID":"basic1")"));
+  EXPECT_EQ((*data->paints)[0]->_textureCoordInt, (TextureCoordInt{7, 77}));
+  EXPECT_EQ((*data->paints)[1]->_textureCoordInt, (TextureCoordInt{6, 5000}));
+}
+
 TEST_F(PlonketJsonTest, OldColourCopiesSplitSmoothnessFromTransparency) {
   const std::tuple<const char*, int, const char*> cases[] = {
       {"0.95", 1, "0.050"}, {"0.9", 0, "1.000"}, {"0.45", 0, "0.500"}, {"glossy", 7, "glossy"}};
