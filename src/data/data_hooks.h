@@ -36,7 +36,7 @@ struct DataHooks {
   /// A failure recorded in the crash report under `type`.
   std::function<void(std::string_view type, std::string_view message)> SendException;
   /// The breadcrumb of a painting load, with the record's flags; sent on every `Load` call.
-  std::function<void(const PlonketData& data)> PlonkDataLoadRequest;
+  std::function<void(const PlonketData& data)> SendPlonkDataLoadRequest;
   std::function<bool(std::string_view key, bool defaultValue)> RemoteBool;
   std::function<int(std::string_view key, int defaultValue)> RemoteInt;
   std::function<std::string(std::string_view key, std::string_view defaultValue)> RemoteString;

@@ -19,13 +19,13 @@ PlonketData::SealSettings& PlonketData::Seal() {
 std::shared_ptr<PlonketData> PlonketData::New(bool isNew) {
   auto data = std::make_shared<PlonketData>(Key{});
   data->InitDic();
-  data->isDataLoaded_ = isNew;
+  data->isDataLoaded = isNew;
   return data;
 }
 
 std::shared_ptr<PlonketData> PlonketData::FromJson(std::string json, bool loadNow) {
   auto data = std::make_shared<PlonketData>(Key{});
-  data->inputJson_ = std::move(json);
+  data->inputJson = std::move(json);
   if (loadNow) data->Load();
   return data;
 }
@@ -73,25 +73,25 @@ void PlonketData::CreateUniqueId() {
 }
 
 void PlonketData::InitDic() {
-  if (paintsByLayerVal_.Empty()) {
-    paintsByLayerVal_.Set(1, AreaDictionary{});
-    paintsByLayerVal_.Set(2, AreaDictionary{});
+  if (paintsByLayerVal.Empty()) {
+    paintsByLayerVal.Set(1, AreaDictionary{});
+    paintsByLayerVal.Set(2, AreaDictionary{});
     return;
   }
   // Emptied in place: holders of a layer's dictionary keep it.
-  paintsByLayerVal_.Find(1)->Clear();
-  paintsByLayerVal_.Find(2)->Clear();
+  paintsByLayerVal.Find(1)->Clear();
+  paintsByLayerVal.Find(2)->Clear();
 }
 
 AreaDictionary& PlonketData::Layer(int layer) {
-  if (paintsByLayerVal_.Empty()) InitDic();
-  return *paintsByLayerVal_.Find(LegalizeLayer(layer));
+  if (paintsByLayerVal.Empty()) InitDic();
+  return *paintsByLayerVal.Find(LegalizeLayer(layer));
 }
 
 void PlonketData::SetColor(int layer, int valFrom, const std::string& colorID, Engine::Vector2 textureCoord) {
   const int legal = LegalizeLayer(layer);
   Layer(legal).Set(valFrom, std::make_shared<PaintData>(legal, valFrom, colorID, textureCoord, true));
-  isDirty_ = true;
+  isDirty = true;
 }
 
 bool PlonketData::CheckColor(int layer, int valFrom, const std::string& colorID) {
@@ -124,16 +124,16 @@ AreaDictionary& PlonketData::GetPaintDic(int layer) {
 void PlonketData::SetBackground(const CreateElement* element) {
   if (!element) return;
   background = element->Name();
-  isDirty_ = true;
+  isDirty = true;
 }
 
 const std::string& PlonketData::LocalizedLabel() {
-  if (!localizedLabel_) SetLocalizedLabel();
-  return *localizedLabel_;
+  if (!localizedLabel) SetLocalizedLabel();
+  return *localizedLabel;
 }
 
 void PlonketData::SetLocalizedLabel() {
-  localizedLabel_ = label.empty() ? std::string() : DataHooks::DisplayOrder(label);
+  localizedLabel = label.empty() ? std::string() : DataHooks::DisplayOrder(label);
 }
 
 bool PlonketData::CanBeEdited() const {
@@ -184,10 +184,10 @@ void PlonketData::List2Dic(bool skipInvalidData) {
 }
 
 void PlonketData::Dic2List() {
-  if (paintsByLayerVal_.Empty()) return;
+  if (paintsByLayerVal.Empty()) return;
   auto list = std::make_shared<PaintList>();
   for (const int layer : {1, 2})
-    for (const auto& [area, entry] : *paintsByLayerVal_.Find(layer)) list->push_back(entry);
+    for (const auto& [area, entry] : *paintsByLayerVal.Find(layer)) list->push_back(entry);
   paints = std::move(list);
 }
 

@@ -109,10 +109,10 @@ class PlonketData : public std::enable_shared_from_this<PlonketData> {
   /// 1 below 2, else 2.
   static int LegalizeLayer(int layer) { return layer < 2 ? 1 : 2; }
   /// Layer to its dictionary; empty while the dictionaries were never made.
-  const OrderedDictionary<int, AreaDictionary>& PaintsByLayerVal() const { return paintsByLayerVal_; }
-  bool RequiresLoading() const { return !isDataLoaded_; }
-  bool IsDirty() const { return isDirty_; }
-  void SetClean() { isDirty_ = false; }
+  const OrderedDictionary<int, AreaDictionary>& PaintsByLayerVal() const { return paintsByLayerVal; }
+  bool RequiresLoading() const { return !isDataLoaded; }
+  bool IsDirty() const { return isDirty; }
+  void SetClean() { isDirty = false; }
   void SetBackground(const CreateElement* element);
   const std::string& LocalizedLabel();
   void SetLocalizedLabel();
@@ -197,11 +197,11 @@ class PlonketData : public std::enable_shared_from_this<PlonketData> {
   void CheckLoadedIdentity() const;
 
   std::shared_ptr<Engine::Texture> icon_;
-  std::optional<std::string> localizedLabel_;
-  std::string inputJson_;
-  bool isDataLoaded_ = false;
-  OrderedDictionary<int, AreaDictionary> paintsByLayerVal_;
-  bool isDirty_ = false;
+  std::optional<std::string> localizedLabel;
+  std::string inputJson;
+  bool isDataLoaded = false;
+  OrderedDictionary<int, AreaDictionary> paintsByLayerVal;
+  bool isDirty = false;
   /// Painting file names this record may remove: the one it was listed from and those it wrote.
   std::set<std::string> ownedFiles_;
 

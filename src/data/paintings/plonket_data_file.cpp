@@ -105,13 +105,13 @@ void PlonketData::CheckLoadedIdentity() const {
 }
 
 void PlonketData::Load() {
-  if (const auto& request = DataHooks::Installed().PlonkDataLoadRequest) request(*this);
-  if (isDataLoaded_) return;
+  if (const auto& request = DataHooks::Installed().SendPlonkDataLoadRequest) request(*this);
+  if (isDataLoaded) return;
   try {
     if (!isPremade && !isGuide && !isLevel && !isPreview) {
-      if (!inputJson_.empty() && inputJson_.find('|') != std::string::npos)
-        inputJson_ = ExtractJsonAndCheckHash(inputJson_);
-      std::string json = inputJson_;
+      if (!inputJson.empty() && inputJson.find('|') != std::string::npos)
+        inputJson = ExtractJsonAndCheckHash(inputJson);
+      std::string json = inputJson;
       const bool fromFile = json.empty();
       if (fromFile) {
         const Platform::IoResult<std::string> file = Files().ReadFile(GetPersistentPlonketPath());
@@ -130,7 +130,7 @@ void PlonketData::Load() {
     InitDic();
     List2Dic(false);
     SetLocalizedLabel();
-    isDataLoaded_ = true;
+    isDataLoaded = true;
   } catch (const Engine::ArgumentError& error) {
     DataHooks::SendFailure("InvalidVersionPlonket", error.what());
     throw;

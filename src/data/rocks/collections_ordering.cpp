@@ -45,8 +45,7 @@ Collections CollectionsOrdering::Initialize(const GameRockCollections& collectio
   throw Engine::ArgumentError("unknown ordering requested");
 }
 
-std::vector<std::string> CollectionsOrdering::GenerateCollectionOrder(std::string_view remote,
-                                                                      Collections& working) const {
+std::vector<std::string> CollectionsOrdering::PruneRemoteNames(std::string_view remote, const Collections& working) {
   std::vector<std::string> names;
   for (std::size_t start = 0;;) {
     const std::size_t comma = remote.find(',', start);
@@ -61,7 +60,13 @@ std::vector<std::string> CollectionsOrdering::GenerateCollectionOrder(std::strin
   }
   std::set<std::string> seen;
   std::erase_if(names, [&](const std::string& name) { return !seen.insert(name).second; });
+  return names;
+}
 
+std::vector<std::string> CollectionsOrdering::GenerateCollectionOrder(std::string_view remote,
+                                                                      Collections& working) const {
+  std::vector<std::string> names = PruneRemoteNames(remote, working);
+  const std::set<std::string> seen(names.begin(), names.end());
   const std::size_t insertionPoint = names.size();
   for (std::size_t i = working.size(); i-- > 0;) {
     const std::string key = working[i] ? working[i]->OrderKey : std::string();

@@ -31,6 +31,10 @@ struct CollectionsOrdering {
   /// The remote keys in order, each once; a key repeated later is ignored, and one that no collection has is
   /// dropped with a warning. In Ignore mode `working` loses the collections not named; in Append mode their keys
   /// follow, in asset order.
+  /// The remote keys in order without the ones that no collection has (each dropped with a warning) and without
+  /// repeats of an earlier key.
+  static std::vector<std::string> PruneRemoteNames(std::string_view remote,
+                                                   const std::vector<std::shared_ptr<ThemedRockCollection>>& working);
   std::vector<std::string> GenerateCollectionOrder(std::string_view remote,
                                                    std::vector<std::shared_ptr<ThemedRockCollection>>& working) const;
   std::vector<std::shared_ptr<ThemedRockCollection>> GenerateFromRemote(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/scene/type_info.h"
@@ -10,6 +11,9 @@ namespace Tessary {
 
 /// Collection menu tuning.
 struct MainMenuUIData {
+  /// The toast shown when a locked rock is tapped, with `LockedIconNotification` as its icon.
+  static constexpr std::string_view LockedRockNotification = "Paint all other rocks in this area to unlock";
+
   /// Vertical parallax of a rock button's content while the menu scrolls, per pixel.
   float ParallaxFactor = 30;
   /// Smallest height of the end placeholder.

@@ -130,7 +130,7 @@ TEST_F(PlonketSaveTest, TheAutosaveSlotHoldsUnsealedJson) {
 
 TEST_F(PlonketSaveTest, LoadReadsOnceButReportsEveryCall) {
   int requests = 0;
-  DataHooks::Installed().PlonkDataLoadRequest = [&](const PlonketData&) { ++requests; };
+  DataHooks::Installed().SendPlonkDataLoadRequest = [&](const PlonketData&) { ++requests; };
   auto listed = SavedAndListed();
   listed->Load();
   files.InjectFault({.Operation = Platform::FileOperation::Open, .Once = false});
