@@ -48,7 +48,8 @@ class PlonketData : public std::enable_shared_from_this<PlonketData> {
   };
   static SealSettings& Seal();
 
-  /// The largest inflated gift and the deepest JSON a record is read from.
+  /// The longest gift payload, the largest inflated gift and the deepest JSON a record is read from.
+  static constexpr std::size_t MaxPayloadLength = 1 << 20;
   static constexpr std::size_t MaxInflatedBytes = 1 << 20;
   static constexpr int MaxJsonDepth = 16;
 

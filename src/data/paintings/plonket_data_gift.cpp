@@ -16,6 +16,8 @@ std::string PlonketData::GetBase64CompressedPlonketData(PlonketData& record) {
 }
 
 std::shared_ptr<PlonketData> PlonketData::CreatePlonketDataFromBase64Compressed(std::string_view text) {
+  if (text.size() > MaxPayloadLength)
+    throw Engine::GeneralError("Gift data is longer than " + std::to_string(MaxPayloadLength) + " characters");
   std::vector<std::uint8_t> compressed;
   try {
     compressed = GameUtils::Base64UriSafeDecode(text);

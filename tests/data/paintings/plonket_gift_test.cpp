@@ -125,6 +125,8 @@ TEST_F(PlonketGiftTest, AGiftCannotNameAPathAndCannotInflateWithoutLimit) {
   const std::string bomb = Payload(std::string(PlonketData::MaxInflatedBytes + 1, ' ') + "|x");
   EXPECT_LT(bomb.size(), 3000U);
   EXPECT_THAT(FailureOf<Engine::GeneralError>(bomb), HasSubstr("inflates beyond"));
+  EXPECT_THAT(FailureOf<Engine::GeneralError>(std::string(PlonketData::MaxPayloadLength + 4, 'A')),
+              HasSubstr("longer than"));
   std::vector<std::uint8_t> trailing = DeflateRaw("{}|x");
   trailing.insert(trailing.end(), {1, 2, 3});
   EXPECT_THAT(FailureOf<Engine::GeneralError>(GameUtils::Base64UriSafeEncode(trailing)),
