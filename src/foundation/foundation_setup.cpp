@@ -2,10 +2,12 @@
 
 #include "engine/app/application.h"
 #include "engine/scene/type_registry.h"
+#include "engine/ui/event_system.h"
 #include "foundation/animation/animation_utils.h"
 #include "foundation/animation/fade_animation.h"
 #include "foundation/animation/scale_animation.h"
 #include "foundation/animation/ui_tween_animation.h"
+#include "foundation/behaviours/button_with_alpha.h"
 #include "foundation/behaviours/display_behaviours.h"
 #include "foundation/behaviours/key_input.h"
 #include "foundation/behaviours/lifecycle_events.h"
@@ -36,11 +38,13 @@ void RegisterFoundationComponents(Engine::TypeRegistry& registry) {
   registry.Register<ComponentTimedEvent>();
   registry.Register<CopyPosition>();
   registry.Register<FramerateDisplay>();
+  registry.Register<ButtonWithAlpha>();
 }
 
 void AttachFoundation(Engine::Application& application) {
   application.AddEventListener([](const Platform::Event& event) { KeyInput::Feed(event); });
   application.AddPass(Engine::Application::Phase::BeforeUpdate, [] { KeyInput::BeginFrame(); });
+  Engine::EventSystem::SetRaycaster(AlphaTestedRaycast);
   SDK::MainThreadDispatcher::Load();
 }
 

@@ -11,8 +11,9 @@ namespace Kelvorin {
 /// scene data is read.
 void RegisterFoundationComponents(Engine::TypeRegistry& registry);
 
-/// Feeds key presses to `KeyInput` once a frame, before the scene's Update, and loads the main-thread dispatcher.
-/// Call once, before the first scene loads.
+/// Feeds key presses to `KeyInput` once a frame, before the scene's Update, makes the UI event system skip the hits
+/// that `ButtonWithAlpha` turns away, and loads the main-thread dispatcher. Call once, after the engine's controls
+/// are attached and before the first scene loads.
 void AttachFoundation(Engine::Application& application);
 
 }  // namespace Kelvorin

@@ -27,15 +27,13 @@ void AppId::Reset() { cached.reset(); }
 namespace Kelvorin::SDK::GameApp::Utilities {
 
 std::shared_ptr<Data::AppId> LoadAppIdResource::Perform() {
-  const std::string file = std::string(Path) + ".json";
   try {
-    if (Engine::Assets::Exists(file)) return Engine::Assets::ReadRecordFile<Data::AppId>(file);
+    if (const std::string file = std::string(Path) + ".json"; Engine::Assets::Exists(file))
+      return Engine::Assets::ReadRecordFile<Data::AppId>(file);
   } catch (const Engine::Failure& failure) {
-    Platform::Log::Error(std::string("NullError: failed to load the AppId container: path=") + std::string(Path) +
-                         " (" + failure.what() + ")");
-    return nullptr;
+    Platform::Log::Error(failure.what());
   }
-  Platform::Log::Error("NullError: failed to load the AppId container: path=" + std::string(Path));
+  Platform::Log::Error("NullError: failed to load the AppId container: path=Kelvorin/SDK/ApplicationId");
   return nullptr;
 }
 

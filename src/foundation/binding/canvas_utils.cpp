@@ -14,7 +14,10 @@ Engine::Handle<Engine::Transform> canvas;
 
 }  // namespace
 
-Engine::Transform* GetCanvas() { return canvas.Get(); }
+Engine::Transform* GetCanvas() {
+  Init();
+  return canvas.Get();
+}
 
 void Init() {
   if (!canvas) SetCanvas(DEFAULT_CANVAS_NAME);

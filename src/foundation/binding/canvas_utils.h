@@ -11,7 +11,7 @@ namespace Kelvorin::SDK::Utilities::CanvasUtils {
 
 inline constexpr std::string_view DEFAULT_CANVAS_NAME = "Canvas";
 
-/// The cached canvas node after `Init`; null when none was found.
+/// `Init`, then the cached canvas node; null when none was found.
 Engine::Transform* GetCanvas();
 /// `SetCanvas(DEFAULT_CANVAS_NAME)` unless a live canvas is cached.
 void Init();

@@ -6,8 +6,8 @@
 namespace Kelvorin::Extended::Common::Components {
 
 Engine::RoutineHandle GameCoroutine::Perform(Engine::Routine task) {
-  if (!instance_) instance_ = &Engine::Object::Create("GameCoroutine").AddComponent<GameCoroutine>();
-  return instance_->StartRoutine(Step(std::move(task)));
+  if (!_instance) _instance = &Engine::Object::Create("GameCoroutine").AddComponent<GameCoroutine>();
+  return _instance->StartRoutine(Step(std::move(task)));
 }
 
 Engine::Routine GameCoroutine::Step(Engine::Routine target) { co_await std::move(target); }
@@ -19,12 +19,12 @@ Engine::RoutineHandle GameCoroutine::Run(Engine::Routine target) { return StartR
 namespace Kelvorin {
 
 KelvorinSDK& KelvorinSDK::Instance() {
-  if (!instance_) {
+  if (!_instance) {
     Engine::Object& host = Engine::Object::Create("KelvorinSDK");
-    instance_ = &host.AddComponent<KelvorinSDK>();
+    _instance = &host.AddComponent<KelvorinSDK>();
     Engine::SceneManager::KeepAcrossLoads(host);
   }
-  return *instance_;
+  return *_instance;
 }
 
 }  // namespace Kelvorin

@@ -13,14 +13,14 @@ class GameCoroutine : public Engine::ComponentOf<GameCoroutine> {
  public:
   /// Runs `task` as a nested routine on the host, at once up to its first wait.
   static Engine::RoutineHandle Perform(Engine::Routine task);
-  static GameCoroutine* Instance() { return instance_.Get(); }
+  static GameCoroutine* Instance() { return _instance.Get(); }
 
  private:
   static Engine::Routine Step(Engine::Routine target);
   /// Starts `Step(target)` on this host.
   Engine::RoutineHandle Run(Engine::Routine target);
 
-  static inline Engine::Handle<GameCoroutine> instance_;
+  static inline Engine::Handle<GameCoroutine> _instance;
 };
 
 }  // namespace Kelvorin::Extended::Common::Components
@@ -49,7 +49,7 @@ class KelvorinSDK : public Engine::ComponentOf<KelvorinSDK> {
   static KelvorinSDK& Instance();
 
  private:
-  static inline Engine::Handle<KelvorinSDK> instance_;
+  static inline Engine::Handle<KelvorinSDK> _instance;
 };
 
 }  // namespace Kelvorin

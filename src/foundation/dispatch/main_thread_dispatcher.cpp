@@ -6,28 +6,16 @@
 
 namespace Kelvorin::SDK {
 
-std::vector<MainThreadDispatcher::Action>& MainThreadDispatcher::Backlog() {
-  static std::vector<Action> backlog = [] {
-    std::vector<Action> list;
-    list.reserve(8);
-    return list;
-  }();
-  return backlog;
-}
-
-std::vector<MainThreadDispatcher::Action>& MainThreadDispatcher::Actions() {
-  static std::vector<Action> actions = [] {
-    std::vector<Action> list;
-    list.reserve(8);
-    return list;
-  }();
-  return actions;
+std::vector<MainThreadDispatcher::Action> MainThreadDispatcher::WithCapacity() {
+  std::vector<Action> list;
+  list.reserve(8);
+  return list;
 }
 
 void MainThreadDispatcher::Load() {
-  if (!instance_) {
+  if (!_instance) {
     Engine::Object& host = Engine::Object::Create("MainThreadDispatcher");
-    instance_ = &host.AddComponent<MainThreadDispatcher>();
+    _instance = &host.AddComponent<MainThreadDispatcher>();
     Engine::SceneManager::KeepAcrossLoads(host);
   }
   Platform::Log::Info("Main Thread Dispatcher Loaded");
@@ -35,17 +23,17 @@ void MainThreadDispatcher::Load() {
 
 void MainThreadDispatcher::RunOnMainThread(Action action) {
   const std::lock_guard guard(lock_);
-  Backlog().push_back(std::move(action));
-  queued_.store(true, std::memory_order_release);
+  _backlog.push_back(std::move(action));
+  _queued.store(true, std::memory_order_release);
 }
 
 void MainThreadDispatcher::RunQueued() {
-  if (!queued_.load(std::memory_order_acquire)) return;
-  std::vector<Action>& actions = Actions();
+  if (!_queued.load(std::memory_order_acquire)) return;
+  std::vector<Action>& actions = _actions;
   {
     const std::lock_guard guard(lock_);
-    std::swap(Backlog(), actions);
-    queued_.store(false, std::memory_order_release);
+    std::swap(_backlog, actions);
+    _queued.store(false, std::memory_order_release);
   }
   for (size_t i = 0; i < actions.size(); ++i) {
     if (!actions[i]) continue;
@@ -55,10 +43,10 @@ void MainThreadDispatcher::RunQueued() {
       // The rest of the batch goes ahead of anything handed over since, so the order holds and none runs twice.
       {
         const std::lock_guard guard(lock_);
-        std::vector<Action>& backlog = Backlog();
+        std::vector<Action>& backlog = _backlog;
         backlog.insert(backlog.begin(), std::make_move_iterator(actions.begin() + static_cast<long>(i) + 1),
                        std::make_move_iterator(actions.end()));
-        if (!backlog.empty()) queued_.store(true, std::memory_order_release);
+        if (!backlog.empty()) _queued.store(true, std::memory_order_release);
       }
       actions.clear();
       throw;
@@ -69,9 +57,9 @@ void MainThreadDispatcher::RunQueued() {
 
 void MainThreadDispatcher::Reset() {
   const std::lock_guard guard(lock_);
-  Backlog().clear();
-  Actions().clear();
-  queued_.store(false);
+  _backlog.clear();
+  _actions.clear();
+  _queued.store(false);
 }
 
 }  // namespace Kelvorin::SDK

@@ -23,7 +23,7 @@ class MainThreadDispatcher : public Engine::ComponentOf<MainThreadDispatcher> {
   /// Makes the object "MainThreadDispatcher", kept across scene loads, unless one lives. Call once at start-up,
   /// before the first scene.
   static void Load();
-  static MainThreadDispatcher* Instance() { return instance_.Get(); }
+  static MainThreadDispatcher* Instance() { return _instance.Get(); }
 
   /// Any thread. Actions from one thread run in the order handed over; an action handed over while a batch runs
   /// runs on a later frame.
@@ -41,11 +41,18 @@ class MainThreadDispatcher : public Engine::ComponentOf<MainThreadDispatcher> {
   void Update() override { RunQueued(); }
 
  private:
-  static inline Engine::Handle<MainThreadDispatcher> instance_;
-  static inline std::atomic<bool> queued_{false};
+  static std::vector<Action> WithCapacity();
+
+  static inline Engine::Handle<MainThreadDispatcher> _instance;
+  /// Set under the lock while `_backlog` holds actions the main thread has not picked up; read once a frame
+  /// without it, where a stale read only delays the batch by a frame.
+  static inline std::atomic<bool> _queued{false};
+  /// Handed over since the last pick-up.
+  static inline std::vector<Action> _backlog = WithCapacity();
+  /// The batch the main thread is running.
+  static inline std::vector<Action> _actions = WithCapacity();
+  /// Guards `_backlog`, the exchange of the two lists and `_queued`.
   static inline std::mutex lock_;
-  static std::vector<Action>& Backlog();
-  static std::vector<Action>& Actions();
 };
 
 }  // namespace Kelvorin::SDK

@@ -1,14 +1,21 @@
 #include "foundation/legacy/game_utils_scene.h"
 
 #include <algorithm>
+#include <istream>
+#include <ostream>
 
 #include "engine/core/failure.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/mesh_filter.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/behaviours/key_input.h"
 #include "foundation/binding/hierarchy_search.h"
 #include "foundation/collections/screen_utils.h"
 #include "foundation/hooks/app_hooks.h"
@@ -67,7 +74,96 @@ Engine::Object* FindInCanvasGO(std::string_view name) {
   return node ? &node->GetObject() : nullptr;
 }
 
-void FindInCanvasFinalize() { canvas = nullptr; }
+void FindInCanvasFinalize() {
+  canvas = nullptr;
+  canvasItems.clear();
+}
+
+bool isEditorKey(Platform::Key key) { return isEditorKeyDown(key); }
+
+bool isEditorKeyDown(Platform::Key key) {
+  return Kelvorin::EditorMode::IsInsideEditor() && Kelvorin::KeyInput::GetKeyDown(key);
+}
+
+namespace {
+
+Engine::Bounds Grow(Engine::Bounds bounds, const Engine::Bounds& other) {
+  return {glm::min(bounds.Min, other.Min), glm::max(bounds.Max, other.Max)};
+}
+
+/// The world box of the node's own enabled mesh renderer, if it has one with a mesh.
+std::optional<Engine::Bounds> RendererBounds(const Engine::Transform& node) {
+  const Engine::Object& object = node.GetObject();
+  const auto* renderer = object.GetComponent<Engine::MeshRenderer>();
+  const auto* filter = object.GetComponent<Engine::MeshFilter>();
+  if (!renderer || !renderer->Enabled() || !filter || !filter->SharedMesh()) return std::nullopt;
+  const Engine::Bounds local = filter->SharedMesh()->Bounds();
+  std::vector<Engine::Vector3> corners;
+  for (int corner = 0; corner < 8; ++corner)
+    corners.push_back(
+        node.TransformPoint({corner & 1 ? local.Max.x : local.Min.x, corner & 2 ? local.Max.y : local.Min.y,
+                             corner & 4 ? local.Max.z : local.Min.z}));
+  return Engine::Bounds::Around(corners);
+}
+
+bool Ignored(const Engine::Object& child, const std::vector<std::string>& prefixes,
+             const std::vector<const Engine::TypeInfo*>& types) {
+  for (const std::string& prefix : prefixes)
+    if (child.Name().starts_with(prefix)) return true;
+  for (const auto& component : child.Components())
+    for (const Engine::TypeInfo* type : types)
+      if (type && component->Type().IsA(*type)) return true;
+  return false;
+}
+
+Engine::PointerEventData PointerAt(Engine::Object& target) {
+  Engine::PointerEventData data;
+  if (const Engine::Camera* camera = Engine::Camera::Main())
+    data.Position = Engine::Vector2(camera->WorldToScreenPoint(target.GetTransform().Position()));
+  data.PressPosition = data.Position;
+  data.Hovered = &target;
+  data.Pressed = &target;
+  data.EligibleForClick = true;
+  return data;
+}
+
+template <class Handler, class Call>
+void Send(Engine::Object& target, const Call& call) {
+  if (auto* handler = dynamic_cast<Handler*>(Engine::EventSystem::FindHandler<Handler>(&target)))
+    call(*handler, PointerAt(target));
+}
+
+}  // namespace
+
+Engine::Bounds GetPrefabBounds(Engine::Transform& node, const std::vector<std::string>& ignoredPrefixes,
+                               const std::vector<const Engine::TypeInfo*>& ignoredTypes) {
+  Engine::Bounds bounds = RendererBounds(node).value_or(Engine::Bounds{node.Position(), node.Position()});
+  for (Engine::Transform* child : node.Children()) {
+    if (!child->GetObject().ActiveSelf() || Ignored(child->GetObject(), ignoredPrefixes, ignoredTypes)) continue;
+    bounds = Grow(bounds, GetPrefabBounds(*child, ignoredPrefixes, ignoredTypes));
+  }
+  return bounds;
+}
+
+bool IsWorldVectorOverGUI(Engine::Vector3 world) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return false;
+  return Engine::EventSystem::ObjectUnder(Engine::Vector2(camera->WorldToScreenPoint(world))) != nullptr;
+}
+
+void TriggerPointerEnterDownUpEvents(Engine::Object& target) {
+  Send<Engine::IPointerEnterHandler>(target, [](auto& handler, const auto& data) { handler.OnPointerEnter(data); });
+  TriggerPointerDownEvent(target);
+  TriggerPointerUpEvent(target);
+}
+
+void TriggerPointerUpEvent(Engine::Object& target) {
+  Send<Engine::IPointerUpHandler>(target, [](auto& handler, const auto& data) { handler.OnPointerUp(data); });
+}
+
+void TriggerPointerDownEvent(Engine::Object& target) {
+  Send<Engine::IPointerDownHandler>(target, [](auto& handler, const auto& data) { handler.OnPointerDown(data); });
+}
 
 Engine::Vector3 LossyScaleInCanvas(const Engine::Transform& transform) {
   const Engine::Transform* stop = canvas.Get();
@@ -137,6 +233,24 @@ std::vector<std::string> GetFileList(const std::filesystem::path& folder, const 
   std::vector<std::string> paths;
   for (const auto& path : found) paths.push_back(path.string());
   return paths;
+}
+
+std::string ReadFromFile(std::string_view name) {
+  std::string url(name);
+  if (!url.starts_with("File:") && !url.starts_with("jar:")) url = "File://" + url;
+  if (url.starts_with("jar:")) throw Engine::NotSupportedError("archives cannot be read here: " + url);
+  std::string_view path(url);
+  path.remove_prefix(5);
+  if (path.starts_with("//")) path.remove_prefix(2);
+  Platform::FileSystem files;
+  auto read = files.ReadFile(std::filesystem::path(path));
+  if (!read) throw Engine::GeneralError(read.Status.Describe());
+  return std::move(read.Value);
+}
+
+void CopyTo(std::istream& from, std::ostream& to) {
+  char block[16384];
+  while (from.read(block, sizeof block) || from.gcount() > 0) to.write(block, from.gcount());
 }
 
 void ResetApp() {

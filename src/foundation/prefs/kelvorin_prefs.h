@@ -64,6 +64,7 @@ class KelvorinPrefs {
   }
   /// A literal is a text, never a bool.
   static void Set(std::string_view key, const char* value) { SetValue<std::string>(key, std::string(value)); }
+  static void Set(std::string_view key, std::string_view value) { SetValue<std::string>(key, std::string(value)); }
 
   static void DeleteValue(std::string_view key);
   static void DeleteAll();

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/type_registry.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
-#include "engine/scene/type_registry.h"
 #include "foundation/animation/animation_utils.h"
 #include "foundation/animation/fade_animation.h"
 #include "foundation/animation/scale_animation.h"

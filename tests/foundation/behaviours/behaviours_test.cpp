@@ -19,6 +19,7 @@
 #include "foundation/foundation_setup.h"
 #include "foundation/hooks/app_hooks.h"
 #include "foundation/hooks/device_services.h"
+#include "foundation/legacy/game_utils_scene.h"
 
 namespace Kelvorin {
 namespace {
@@ -144,6 +145,19 @@ TEST_F(BehavioursTest, PointerLeavingWhilePressedStillCountsAsDown) {
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "exit", "up"}));
 }
 
+TEST_F(BehavioursTest, TriggeredPointerEventsReachTheHandlerUpTheTree) {
+  auto& notifier = Engine::Object::Create("Button", nullptr, true).AddComponent<PointerUpDownNotifier>();
+  auto& label = Engine::Object::Create("Label", &notifier.GetTransform(), true);
+  int downs = 0, ups = 0;
+  notifier.PointerDown.AddListener([&](Engine::PointerEventData) { ++downs; });
+  notifier.PointerUp.AddListener([&](Engine::PointerEventData) { ++ups; });
+  GameUtils::TriggerPointerEnterDownUpEvents(label);
+  GameUtils::TriggerPointerDownEvent(label);
+  EXPECT_EQ(downs, 2);
+  EXPECT_EQ(ups, 1);
+  EXPECT_TRUE(notifier.IsAnyPointerDown());
+}
+
 TEST_F(BehavioursTest, SpriteAnimationStepsOneFrameAtATimeAndRestarts) {
   auto& object = Engine::Object::Create("Spinner", nullptr, true);
   auto& image = object.AddComponent<Engine::Image>();
@@ -224,7 +238,8 @@ TEST_F(BehavioursTest, ControlFieldsLoseTheirSceneListeners) {
   panel.CloseButton = &button;
   panel.SoundToggle = &toggle;
   using Extended::Common::Utilities::LocateFieldObjects;
-  LocateFieldObjects::DisablePersistentListenersOnFields(panel, &Panel::CloseButton, &Panel::SoundToggle, &Panel::Title);
+  LocateFieldObjects::DisablePersistentListenersOnFields(panel, &Panel::CloseButton, &Panel::SoundToggle,
+                                                         &Panel::Title);
   EXPECT_FALSE(button.OnClick.Persistent()[0].On);
   EXPECT_FALSE(toggle.OnValueChanged.Persistent()[0].On);
   panel.SoundToggle = nullptr;
@@ -249,11 +264,11 @@ TEST_F(BehavioursTest, SecondFingerMirrorsTheMouseWhilePinching) {
 TEST(FoundationComponents, SceneDataFindsThemByName) {
   Engine::TypeRegistry registry;
   RegisterFoundationComponents(registry);
-  for (const char* name : {"MainThreadDispatcher", "GameCoroutine", "UITweenAnimation", "FadeAnimation",
-                           "ScaleAnimation", "AnimationUtils", "PointerUpDownNotifier", "KelvorinEventTrigger",
-                           "CopyToClipboard", "QuitOnEscape", "SerializedEventCaller", "SpriteAnimation",
-                           "PositionFollow", "ComponentEvent", "ComponentTimedEvent", "CopyPosition",
-                           "FramerateDisplay"}) {
+  for (const char* name :
+       {"MainThreadDispatcher", "GameCoroutine", "UITweenAnimation", "FadeAnimation", "ScaleAnimation",
+        "AnimationUtils", "PointerUpDownNotifier", "KelvorinEventTrigger", "CopyToClipboard", "QuitOnEscape",
+        "SerializedEventCaller", "SpriteAnimation", "PositionFollow", "ComponentEvent", "ComponentTimedEvent",
+        "CopyPosition", "FramerateDisplay"}) {
     const Engine::TypeInfo* type = registry.Find(name);
     ASSERT_NE(type, nullptr) << name;
     EXPECT_TRUE(type->Create) << name;

@@ -53,10 +53,9 @@ TEST(Collections, ListHelpersFailOutOfRangeAndChain) {
   EXPECT_EQ(SDK::Common::Extensions::FindIndexOf({"a"}, "z"), -1);
 }
 
-TEST(Collections, ResetLocalLeavesTheIdentity) {
-  Engine::Testing::SceneTest::SetUpTestSuite();
-  Engine::SceneManager::Reset();
-  Engine::SceneManager::CreateScene("Test");
+using TransformHelpers = Testing::FoundationTest;
+
+TEST_F(TransformHelpers, ResetLocalLeavesTheIdentity) {
   auto& transform = Engine::Object::Create("Thing").GetTransform();
   transform.SetLocalPosition({1, 2, 3});
   transform.SetLocalEulerAngles({10, 20, 30});
@@ -65,7 +64,6 @@ TEST(Collections, ResetLocalLeavesTheIdentity) {
   EXPECT_EQ(transform.LocalPosition(), Engine::Vector3(0));
   EXPECT_EQ(transform.LocalRotation(), Engine::Quaternion(1, 0, 0, 0));
   EXPECT_EQ(transform.LocalScale(), Engine::Vector3(1));
-  Engine::SceneManager::Reset();
 }
 
 struct Dpi : DeviceServices {

@@ -46,10 +46,8 @@ TEST_F(HapticFeedbackTest, AllThreeSwitchesMustBeOn) {
   struct Case {
     bool supported, remote, user, active;
   };
-  const Case cases[] = {{true, true, true, true},
-                        {false, true, true, false},
-                        {true, false, true, false},
-                        {true, true, false, false}};
+  const Case cases[] = {
+      {true, true, true, true}, {false, true, true, false}, {true, false, true, false}, {true, true, false, false}};
   for (const Case& c : cases) {
     device.supported = c.supported;
     remoteOn = c.remote;
