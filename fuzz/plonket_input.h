@@ -79,11 +79,11 @@ inline void PrepareWorld() {
   (void)prepared;
 }
 
-/// Runs `step`; only the game's own failure kinds may leave it.
-template <class Step>
-bool Survives(Step step) {
+/// Runs `call`; only the game's own failure kinds may leave it.
+template <class Call>
+bool Survives(Call call) {
   try {
-    step();
+    call();
     return true;
   } catch (const Engine::Failure&) {
     return false;

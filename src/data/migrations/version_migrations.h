@@ -44,7 +44,7 @@ struct UpdateVersionBelow150 {
 };
 
 /// What the game state controller runs on its first frame after the library is built: when the app version
-/// changed, logs "HandlingVersionChange: previous=<p>, current=<c>" and runs the five steps in order.
+/// changed, logs "HandlingVersionChange: previous=<p>, current=<c>" and runs the five migrations in order.
 struct ApplyVersionMigrations {
   static void Perform();
 };

@@ -28,7 +28,7 @@ enum class FingerPointType {
   PinchZoom = 5
 };
 
-/// One step of the onboarding finger hint.
+/// One move of the onboarding finger hint.
 struct FingerPanelAnimation {
   float Delay = 0;
   FingerPointType Type = FingerPointType::PointUp;

@@ -29,18 +29,18 @@ class VersionMigrationsTest : public DataTest {
     if (previous) settings->SetString(AppVersion::CurAppVersionKey, *previous);
     AppVersion::Initialize();
   }
-  std::vector<std::string> StepsRun() const {
-    std::vector<std::string> steps;
+  std::vector<std::string> MigrationsRun() const {
+    std::vector<std::string> migrations;
     for (const std::string& line : infos)
-      if (line.starts_with("Updating version below ")) steps.push_back(line.substr(23));
-    return steps;
+      if (line.starts_with("Updating version below ")) migrations.push_back(line.substr(23));
+    return migrations;
   }
 };
 
-TEST_F(VersionMigrationsTest, EachStepRunsWhenThePreviousVersionIsBelowIt) {
+TEST_F(VersionMigrationsTest, EachMigrationRunsWhenThePreviousVersionIsBelowIt) {
   struct Case {
     std::optional<std::string> Previous;
-    std::vector<std::string> Steps;
+    std::vector<std::string> Migrations;
   };
   const Case cases[] = {{std::nullopt, {}},
                         {"1.50.0", {}},
@@ -55,9 +55,9 @@ TEST_F(VersionMigrationsTest, EachStepRunsWhenThePreviousVersionIsBelowIt) {
     AppVersion::Reset();
     StartAfter(c.Previous);
     ApplyVersionMigrations::Perform();
-    EXPECT_THAT(StepsRun(), ElementsAreArray(c.Steps)) << c.Previous.value_or("first run");
-    EXPECT_EQ(Logged("HandlingVersionChange: previous="), !c.Steps.empty()) << c.Previous.value_or("first run");
-    const bool below110 = !c.Steps.empty() && c.Steps.front() == "1.10";
+    EXPECT_THAT(MigrationsRun(), ElementsAreArray(c.Migrations)) << c.Previous.value_or("first run");
+    EXPECT_EQ(Logged("HandlingVersionChange: previous="), !c.Migrations.empty()) << c.Previous.value_or("first run");
+    const bool below110 = !c.Migrations.empty() && c.Migrations.front() == "1.10";
     EXPECT_EQ(KelvorinPrefs::Get<int>("GameMode", -1), below110 ? 0 : -1) << c.Previous.value_or("first run");
   }
 }
