@@ -1,6 +1,7 @@
 #include "data/data_hooks.h"
 
 #include "data/settings/event_arguments.h"
+#include "foundation/hooks/app_hooks.h"
 
 namespace Tessary {
 
@@ -20,7 +21,23 @@ Engine::SceneEvent<GameModeDetermination>& DataHooks::GameModeDetermined() {
 }
 
 void DataHooks::SendEvent(std::string_view name, const Parameters& parameters) {
-  if (const auto& send = Installed().AnalyticsEvent) send(name, parameters);
+  if (const auto& send = Installed().AnalyticsEvent) {
+    send(name, parameters);
+    return;
+  }
+  Kelvorin::AppHooks::Parameters texts;
+  for (const auto& [key, value] : parameters) {
+    std::string text;
+    if (const auto* string = std::get_if<std::string>(&value)) {
+      text = *string;
+    } else if (const auto* number = std::get_if<int>(&value)) {
+      text = std::to_string(*number);
+    } else {
+      text = std::get<bool>(value) ? "True" : "False";
+    }
+    texts.emplace_back(key, std::move(text));
+  }
+  Kelvorin::AppHooks::SendAnalyticsEvent(name, texts);
 }
 
 void DataHooks::SendCrashLog(std::string_view line) {
@@ -33,7 +50,7 @@ void DataHooks::SendFailure(std::string_view type, std::string_view message) {
 
 bool DataHooks::RemoteBoolOr(std::string_view key, bool defaultValue) {
   const auto& remote = Installed().RemoteBool;
-  return remote ? remote(key, defaultValue) : defaultValue;
+  return remote ? remote(key, defaultValue) : Kelvorin::AppHooks::RemoteBoolOr(key, defaultValue);
 }
 
 int DataHooks::RemoteIntOr(std::string_view key, int defaultValue) {
@@ -52,7 +69,11 @@ std::shared_ptr<PlonketData> DataHooks::OnScreen() {
 }
 
 void DataHooks::Notify(std::string_view text) {
-  if (const auto& show = Installed().ShowNotification) show(text);
+  if (const auto& show = Installed().ShowNotification) {
+    show(text);
+    return;
+  }
+  Kelvorin::AppHooks::Notify(text);
 }
 
 std::string DataHooks::TranslateOr(std::string_view phrase) {

@@ -20,8 +20,10 @@ class PlonketData;
 struct GameModeDetermination;
 
 /// What the saved paintings and catalogues need of the services below them and of the game above them. The game
-/// fills the entries once at start-up; tests fill the ones they watch. An entry left empty answers as a device
-/// without that service would: reports go nowhere, remote values are the call site's defaults, nothing is on screen.
+/// fills the entries once at start-up; tests fill the ones they watch. An entry left empty falls back to the
+/// foundation's `AppHooks` where it has the same service (remote bools, analytics with text parameters, the toast),
+/// and otherwise answers as a device without that service would: reports go nowhere, remote values are the call
+/// site's defaults, nothing is on screen.
 struct DataHooks {
   /// An analytics parameter value: a text, a whole number or a bool.
   using Value = std::variant<std::string, int, bool>;
@@ -46,7 +48,8 @@ struct DataHooks {
   std::function<std::shared_ptr<PlonketData>()> CurrentData;
   /// Takes the rock on screen away.
   std::function<void()> DisposeCurrentRock;
-  /// Renders the rock on screen as an icon; null when it cannot.
+  /// Renders the rock on screen as an icon, with its pixels read back to the CPU (the save encodes them as PNG); null
+  /// when it cannot.
   std::function<std::shared_ptr<Engine::Texture>()> RenderRockIcon;
   /// Whether the painter of the rock on screen has every area painted in the current game mode.
   std::function<bool()> IsCurrentRockFullyPainted;

@@ -11,6 +11,7 @@
 #include "data/settings/game_settings.h"
 #include "data/storage/persistent_data.h"
 #include "foundation/app/app_version.h"
+#include "foundation/hooks/app_hooks.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 
 namespace Tessary::Testing {
@@ -53,6 +54,7 @@ void DataTest::SetUp() {
                                                        Platform::SettingsStoreOptions{.WriteAtOnce = true});
   Kelvorin::SDK::KelvorinPrefs::UseStore(settings.get());
   DataHooks::Reset();
+  Kelvorin::AppHooks::Reset();
   DataHooks& hooks = DataHooks::Installed();
   hooks.AnalyticsEvent = [this](std::string_view name, const DataHooks::Parameters& parameters) {
     events.push_back({std::string(name), parameters});
