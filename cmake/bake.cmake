@@ -1,12 +1,8 @@
 # Bakes every rock design (content/rocks/**/*.svg) into ${TESSARY_BAKED_CONTENT}/rocks: one command a design, so a
 # build bakes only the designs that changed, or all of them when the baker or the colour catalogue changed.
-# The colour catalogue is content/data/colors.json once it exists; until then the baker's test table.
+# Colours snap to the shipped colour catalogue.
 set(TESSARY_BAKED_CONTENT ${PROJECT_BINARY_DIR}/content-baked)
-if(EXISTS ${PROJECT_SOURCE_DIR}/content/data/colors.json)
-  set(TESSARY_ROCK_PALETTE ${PROJECT_SOURCE_DIR}/content/data/colors.json)
-else()
-  set(TESSARY_ROCK_PALETTE ${PROJECT_SOURCE_DIR}/tests/tools/bake/palette.json)
-endif()
+set(TESSARY_ROCK_PALETTE ${PROJECT_SOURCE_DIR}/content/data/color_catalogue.json)
 
 file(GLOB_RECURSE rock_designs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/rocks/*.svg)
 set(baked_rocks)

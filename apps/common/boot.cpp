@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "data/data_registration.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
   Engine::RegisterAnimationComponents(registry);
   Kelvorin::RegisterFoundationComponents(registry);
   ::Services::RegisterServiceComponents(registry);
+  Tessary::RegisterDataComponents(registry);
   registry.Register<Engine::AudioSource>();
 }
 
