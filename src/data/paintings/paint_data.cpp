@@ -47,9 +47,9 @@ void PaintData::OnBeforeWrite() {
     if (!color) throw Engine::GeneralError("Unknown color " + colorID + " cannot be saved.");
     colorData = std::make_shared<PlonketColorSaver>(*color);
   }
-  const bool unchanged = coordinateAsRead_ &&
-                         textureCoord == Engine::Vector2(static_cast<float>(_textureCoordInt.x) / 10000.0F,
-                                                         static_cast<float>(_textureCoordInt.y) / 10000.0F);
+  const bool unchanged =
+      coordinateAsRead_ && textureCoord == Engine::Vector2(static_cast<float>(_textureCoordInt.x) / 10000.0F,
+                                                           static_cast<float>(_textureCoordInt.y) / 10000.0F);
   if (!unchanged) _textureCoordInt = {FixedPoint(textureCoord.x), FixedPoint(textureCoord.y)};
 }
 
