@@ -147,41 +147,25 @@ void Mixer::ChangeSettings(VoiceHandle voice, auto&& change) {
   pending_.push_back({.op = Op::Settings, .voice = voice, .settings = slot.settings});
 }
 
-float Mixer::Volume(VoiceHandle voice) const {
-  std::lock_guard lock(mutex_);
-  const Slot* slot = LiveSlotLocked(voice);
-  return slot ? slot->settings.volume : VoiceSettings{}.volume;
-}
+float Mixer::Volume(VoiceHandle voice) const { return Setting(voice, &VoiceSettings::volume); }
 
 void Mixer::SetVolume(VoiceHandle voice, float volume) {
   ChangeSettings(voice, [volume](VoiceSettings& settings) { settings.volume = volume; });
 }
 
-float Mixer::Pitch(VoiceHandle voice) const {
-  std::lock_guard lock(mutex_);
-  const Slot* slot = LiveSlotLocked(voice);
-  return slot ? slot->settings.pitch : VoiceSettings{}.pitch;
-}
+float Mixer::Pitch(VoiceHandle voice) const { return Setting(voice, &VoiceSettings::pitch); }
 
 void Mixer::SetPitch(VoiceHandle voice, float pitch) {
   ChangeSettings(voice, [pitch](VoiceSettings& settings) { settings.pitch = pitch; });
 }
 
-float Mixer::Pan(VoiceHandle voice) const {
-  std::lock_guard lock(mutex_);
-  const Slot* slot = LiveSlotLocked(voice);
-  return slot ? slot->settings.pan : VoiceSettings{}.pan;
-}
+float Mixer::Pan(VoiceHandle voice) const { return Setting(voice, &VoiceSettings::pan); }
 
 void Mixer::SetPan(VoiceHandle voice, float pan) {
   ChangeSettings(voice, [pan](VoiceSettings& settings) { settings.pan = pan; });
 }
 
-bool Mixer::Looping(VoiceHandle voice) const {
-  std::lock_guard lock(mutex_);
-  const Slot* slot = LiveSlotLocked(voice);
-  return slot ? slot->settings.looping : VoiceSettings{}.looping;
-}
+bool Mixer::Looping(VoiceHandle voice) const { return Setting(voice, &VoiceSettings::looping); }
 
 void Mixer::SetLooping(VoiceHandle voice, bool looping) {
   ChangeSettings(voice, [looping](VoiceSettings& settings) { settings.looping = looping; });

@@ -122,6 +122,13 @@ class Mixer {
   bool IsLiveLocked(VoiceHandle voice) const;
   void ReleaseEndedLocked();
   const Slot* LiveSlotLocked(VoiceHandle voice) const;
+  /// One setting of a live voice; a stale handle reads the default.
+  template <class T>
+  T Setting(VoiceHandle voice, T VoiceSettings::* member) const {
+    std::lock_guard lock(mutex_);
+    const Slot* slot = LiveSlotLocked(voice);
+    return slot ? slot->settings.*member : VoiceSettings{}.*member;
+  }
   void ChangeSettings(VoiceHandle voice, auto&& change);
   void SendLevelsLocked();
 

@@ -35,35 +35,21 @@ void ThrowOnError(std::string_view what) {
   if (error != GL_NO_ERROR) throw GeneralError(fmt::format("{}: GL error 0x{:04x}", what, error));
 }
 
-GLuint MakeTexture() {
+namespace {
+
+GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
   GLuint name = 0;
-  glGenTextures(1, &name);
+  generate(1, &name);
   return name;
 }
 
-GLuint MakeBuffer() {
-  GLuint name = 0;
-  glGenBuffers(1, &name);
-  return name;
-}
+}  // namespace
 
-GLuint MakeFramebuffer() {
-  GLuint name = 0;
-  glGenFramebuffers(1, &name);
-  return name;
-}
-
-GLuint MakeRenderbuffer() {
-  GLuint name = 0;
-  glGenRenderbuffers(1, &name);
-  return name;
-}
-
-GLuint MakeVertexArray() {
-  GLuint name = 0;
-  glGenVertexArrays(1, &name);
-  return name;
-}
+GLuint MakeTexture() { return Generate(glGenTextures); }
+GLuint MakeBuffer() { return Generate(glGenBuffers); }
+GLuint MakeFramebuffer() { return Generate(glGenFramebuffers); }
+GLuint MakeRenderbuffer() { return Generate(glGenRenderbuffers); }
+GLuint MakeVertexArray() { return Generate(glGenVertexArrays); }
 
 }  // namespace Gl
 }  // namespace Engine
