@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "ads/ad_registration.h"
 #include "data/data_registration.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
@@ -24,9 +25,12 @@
 #include "engine/ui/ui_renderer.h"
 #include "foundation/foundation_setup.h"
 #include "foundation/prefs/kelvorin_prefs.h"
+#include "game/game_registration.h"
+#include "painting/painting_registration.h"
 #include "platform/log.h"
 #include "services/runtime/service_hub.h"
 #include "services/service_components.h"
+#include "ui/screen_registration.h"
 
 namespace TessaryApp {
 namespace {
@@ -48,6 +52,10 @@ void RegisterComponents() {
   Kelvorin::RegisterFoundationComponents(registry);
   ::Services::RegisterServiceComponents(registry);
   Tessary::RegisterDataComponents(registry);
+  Tessary::RegisterPaintingComponents(registry);
+  Tessary::RegisterGameComponents(registry);
+  Tessary::RegisterScreenComponents(registry);
+  Tessary::RegisterAdComponents(registry);
   registry.Register<Engine::AudioSource>();
 }
 

@@ -1,0 +1,14 @@
+#include "ads/ad_manager.h"
+
+namespace Tessary {
+
+void AdManager::Describe(Engine::Fields<AdManager>&) {}
+
+// No ad network is set up yet, so no flow has an ad.
+bool AdManager::IsAvailable(AdFlow, bool) { return false; }
+
+bool AdManager::ShowIfAvailable(AdFlow, std::function<void()>, std::function<void()>, std::function<void()>) {
+  return false;
+}
+
+}  // namespace Tessary

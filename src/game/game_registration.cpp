@@ -1,0 +1,18 @@
+#include "game/game_registration.h"
+
+#include "engine/scene/type_registry.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/plonket_audio_manager.h"
+#include "game/background_manager.h"
+#include "game/tessary_manager.h"
+
+namespace Tessary {
+
+void RegisterGameComponents(Engine::TypeRegistry& registry) {
+  registry.Register<TessaryManager>();
+  registry.Register<BackgroundManager>();
+  registry.Register<AudioManager>();
+  registry.Register<PlonketAudioManager>();
+}
+
+}  // namespace Tessary

@@ -1,0 +1,7 @@
+#include "painting/capture/capture_viewer.h"
+
+namespace Tessary {
+
+void CaptureViewer::Describe(Engine::Fields<CaptureViewer>&) {}
+
+}  // namespace Tessary

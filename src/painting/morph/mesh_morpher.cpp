@@ -1,0 +1,7 @@
+#include "painting/morph/mesh_morpher.h"
+
+namespace Tessary {
+
+void MeshMorpher::Describe(Engine::Fields<MeshMorpher>&) {}
+
+}  // namespace Tessary

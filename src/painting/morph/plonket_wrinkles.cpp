@@ -1,0 +1,7 @@
+#include "painting/morph/plonket_wrinkles.h"
+
+namespace Tessary {
+
+void PlonketWrinkles::Describe(Engine::Fields<PlonketWrinkles>&) {}
+
+}  // namespace Tessary

@@ -1,0 +1,28 @@
+#include "painting/painting_registration.h"
+
+#include "engine/scene/type_registry.h"
+#include "painting/capture/capture_viewer.h"
+#include "painting/hints/mesh_hint_focus.h"
+#include "painting/modes/paint_by_numbers_manager.h"
+#include "painting/morph/mesh_morpher.h"
+#include "painting/morph/plonket_wrinkles.h"
+#include "painting/painter/mesh_painter.h"
+#include "painting/rock/mesh_animator.h"
+#include "painting/rock/mesh_pinch_pan.h"
+#include "painting/rock/plonket_rotator.h"
+
+namespace Tessary {
+
+void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
+  registry.Register<MeshPainter>();
+  registry.Register<MeshAnimator>();
+  registry.Register<PlonketRotator>();
+  registry.Register<MeshPinchPan>();
+  registry.Register<MeshMorpher>();
+  registry.Register<PlonketWrinkles>();
+  registry.Register<MeshHintFocus>();
+  registry.Register<CaptureViewer>();
+  registry.Register<PaintByNumbersManager>();
+}
+
+}  // namespace Tessary

@@ -1,0 +1,7 @@
+#include "painting/rock/mesh_animator.h"
+
+namespace Tessary {
+
+void MeshAnimator::Describe(Engine::Fields<MeshAnimator>&) {}
+
+}  // namespace Tessary

@@ -1,0 +1,7 @@
+#include "painting/rock/plonket_rotator.h"
+
+namespace Tessary {
+
+void PlonketRotator::Describe(Engine::Fields<PlonketRotator>&) {}
+
+}  // namespace Tessary
