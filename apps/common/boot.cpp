@@ -80,6 +80,13 @@ std::filesystem::path ContentFolder() {
   return TESSARY_SOURCE_CONTENT;
 }
 
+std::filesystem::path BakedContentFolder() {
+  const auto installed = ProgramFolder() / ".." / "share" / "tessary" / "content-baked";
+  std::error_code error;
+  if (std::filesystem::is_directory(installed, error)) return std::filesystem::weakly_canonical(installed);
+  return TESSARY_BAKED_CONTENT;
+}
+
 Platform::PixelSize ParseSize(const std::string& text) {
   const auto separator = text.find('x');
   Platform::PixelSize size;
@@ -106,6 +113,7 @@ void Start(Engine::Application& application, Services& services, const std::stri
   if (!std::filesystem::is_directory(content))
     throw std::runtime_error("the content folder is missing: " + content.string());
   Engine::Assets::SetRoot(content);
+  Engine::Assets::AddRoot(BakedContentFolder());
   Kelvorin::SDK::KelvorinPrefs::UseStore(services.Settings.get());
   RegisterComponents();
   InstallAssetLoaders();

@@ -21,6 +21,9 @@ const char* Version();
 
 /// The shipped content: `../share/tessary/content` beside the program when installed, else the source tree's.
 std::filesystem::path ContentFolder();
+/// What the build makes from the content (the baked rocks): `../share/tessary/content-baked` when installed, else
+/// the build tree's. Searched after the shipped content.
+std::filesystem::path BakedContentFolder();
 
 /// Parses "540x960". Throws `std::invalid_argument` naming the text when it is not a size.
 Platform::PixelSize ParseSize(const std::string& text);

@@ -31,7 +31,12 @@ struct RecordFileContext : LoadContext {
 
 }  // namespace
 
-void Assets::SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+void Assets::SetRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+  extraRoots_.clear();
+}
+
+void Assets::AddRoot(std::filesystem::path root) { extraRoots_.push_back(std::move(root)); }
 
 bool Assets::IsResourcePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
@@ -47,7 +52,13 @@ bool Assets::IsResourcePath(std::string_view path) {
 std::filesystem::path Assets::FileOf(std::string_view path) {
   if (!IsResourcePath(path)) throw ArgumentError("not a resource path: path=" + std::string(path));
   if (root_.empty()) throw InvalidOperationError("the content root is not set: path=" + std::string(path));
-  return root_ / std::filesystem::path(path);
+  const std::filesystem::path relative(path);
+  std::filesystem::path file = root_ / relative;
+  std::error_code error;
+  if (extraRoots_.empty() || std::filesystem::exists(file, error)) return file;
+  for (const auto& extra : extraRoots_)
+    if (std::filesystem::exists(extra / relative, error)) return extra / relative;
+  return file;
 }
 
 bool Assets::Exists(std::string_view path) {
@@ -133,6 +144,7 @@ void Assets::Reset() {
   ClearCache();
   Loaders().clear();
   root_.clear();
+  extraRoots_.clear();
 }
 
 }  // namespace Engine

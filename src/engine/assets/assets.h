@@ -27,11 +27,13 @@ class Assets {
   /// The content folder; set at start-up, before anything reads.
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root() { return root_; }
+  /// A further folder searched, in the order added, for files the root lacks: content made by the build.
+  static void AddRoot(std::filesystem::path root);
 
   /// True for a non-empty relative path with no ".." component.
   static bool IsResourcePath(std::string_view path);
-  /// The file on disk. Throws `ArgumentError` for a path that is not a resource path, `InvalidOperationError`
-  /// before `SetRoot`.
+  /// The file on disk: below the root, or below the first further root that has it. Throws `ArgumentError` for a path
+  /// that is not a resource path, `InvalidOperationError` before `SetRoot`.
   static std::filesystem::path FileOf(std::string_view path);
   static bool Exists(std::string_view path);
   /// The whole file; `GeneralError` when it cannot be read.
@@ -101,6 +103,7 @@ class Assets {
   }
 
   static inline std::filesystem::path root_;
+  static inline std::vector<std::filesystem::path> extraRoots_;
 };
 
 /// A field of an asset type reads as its resource path through `Assets::Load`; null or "" is none. A path the cache

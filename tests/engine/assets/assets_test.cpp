@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/assets/temp_content.h"
 #include "platform/log.h"
 
@@ -56,6 +58,19 @@ TEST_F(AssetsTest, ReadsFilesUnderTheRoot) {
   EXPECT_TRUE(Assets::Exists("notes/a.txt"));
   EXPECT_FALSE(Assets::Exists("notes/b.txt"));
   EXPECT_THROW(Assets::ReadText("notes/b.txt"), GeneralError);
+}
+
+TEST_F(AssetsTest, FurtherRootsFillInWhatTheRootLacks) {
+  const auto baked = content.Root() / "baked";
+  std::filesystem::create_directories(baked / "notes");
+  std::ofstream(baked / "notes" / "a.txt") << "shadowed";
+  std::ofstream(baked / "notes" / "b.txt") << "beta";
+  Assets::AddRoot(baked);
+  EXPECT_EQ(Assets::ReadText("notes/a.txt"), "alpha");
+  EXPECT_EQ(Assets::ReadText("notes/b.txt"), "beta");
+  EXPECT_FALSE(Assets::Exists("notes/c.txt"));
+  Assets::SetRoot(content.Root());
+  EXPECT_FALSE(Assets::Exists("notes/b.txt"));
 }
 
 TEST_F(AssetsTest, CacheSharesOneAssetPerPathUntilUnloaded) {
