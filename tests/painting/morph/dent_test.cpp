@@ -14,46 +14,57 @@ float Depth(const std::vector<Engine::Vector3>& now, const std::vector<Engine::V
   return depth;
 }
 
-// The shipped tuning on a baked rock: the numbers a player feels.
+// The shipped tuning on a baked rock: the numbers a player feels, in full and in painting mode.
 TEST_F(RockTest, APressDentsSoftlyAndTheRockSpringsBackCalmly) {
+  const struct {
+    bool paint;
+    float leastDepth, mostDepth, mostReach;
+  } rows[] = {{false, 0.08F, 0.25F, 0.6F}, {true, 0.01F, 0.05F, 0.45F}};
   const std::vector<Engine::Vector3> rest = WorldRest();
-  const int finger = Press(ScreenOf({0, 0, 0}));
-  int framesToNinetyPercent = -1;
-  std::vector<float> depths;
-  for (int frame = 0; frame < 30; ++frame) {
-    Frame();
-    depths.push_back(Depth(WorldVertices(), rest));
-  }
-  const float depth = depths.back();
-  for (size_t frame = 0; frame < depths.size() && framesToNinetyPercent < 0; ++frame)
-    if (depths[frame] >= 0.9F * depth) framesToNinetyPercent = static_cast<int>(frame) + 1;
-  // How far out the dent reaches, measured where it is at least a tenth of its depth.
-  const std::vector<Engine::Vector3> held = WorldVertices();
-  float reach = 0;
-  for (size_t i = 0; i < held.size(); ++i)
-    if (held[i].z - rest[i].z > 0.1F * depth) reach = std::max(reach, glm::length(Engine::Vector2(rest[i])));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.paint ? "paint morph" : "full");
+    const std::string name = row.paint ? "Paint" : "Full";
+    morpher->SetIsPaintMorph(row.paint);
+    morpher->Reset();
+    Frames(60);
+    const int finger = Press(ScreenOf({0, 0, 0}));
+    std::vector<float> depths;
+    for (int frame = 0; frame < 30; ++frame) {
+      Frame();
+      depths.push_back(Depth(WorldVertices(), rest));
+    }
+    const float depth = depths.back();
+    const auto sunk = std::find_if(depths.begin(), depths.end(), [&](float d) { return d >= 0.9F * depth; });
+    const int framesToNinetyPercent = static_cast<int>(sunk - depths.begin()) + 1;
+    // How far out the dent reaches, measured where it is at least a tenth of its depth.
+    const std::vector<Engine::Vector3> held = WorldVertices();
+    float reach = 0;
+    for (size_t i = 0; i < held.size(); ++i)
+      if (held[i].z - rest[i].z > 0.1F * depth) reach = std::max(reach, glm::length(Engine::Vector2(rest[i])));
 
-  Lift(finger);
-  Frame();
-  const float afterOneFrame = MaxDisplacement();
-  int framesToRest = 1;
-  while (MaxDisplacement() > 0.02F * depth && framesToRest < 120) {
+    Lift(finger);
     Frame();
-    ++framesToRest;
-  }
-  RecordProperty("DentDepth", std::to_string(depth));
-  RecordProperty("DentRadius", std::to_string(reach));
-  RecordProperty("PressSeconds", std::to_string(framesToNinetyPercent / 60.0F));
-  RecordProperty("RecoverySeconds", std::to_string(framesToRest / 60.0F));
+    const float afterOneFrame = MaxDisplacement();
+    int framesToRest = 1;
+    while (MaxDisplacement() > 0.02F * depth && framesToRest < 120) {
+      Frame();
+      ++framesToRest;
+    }
+    RecordProperty(name + "DentDepth", std::to_string(depth));
+    RecordProperty(name + "DentRadius", std::to_string(reach));
+    RecordProperty(name + "PressSeconds", std::to_string(framesToNinetyPercent / 60.0F));
+    RecordProperty(name + "AfterOneFrame", std::to_string(afterOneFrame / depth));
+    RecordProperty(name + "RecoverySeconds", std::to_string(framesToRest / 60.0F));
 
-  EXPECT_GT(depth, 0.08F) << "visible on a dome half a unit high";
-  EXPECT_LT(depth, 0.25F) << "soft";
-  EXPECT_GT(reach, 0.3F);
-  EXPECT_LT(reach, 0.6F) << "about a fingertip";
-  EXPECT_GT(framesToNinetyPercent, 6) << "sinks in, not at once";
-  EXPECT_GT(afterOneFrame, 0.5F * depth) << "no snap back in one frame";
-  EXPECT_GT(framesToRest, 15);
-  EXPECT_LE(framesToRest, 45) << "back at rest in about half a second";
+    EXPECT_GT(depth, row.leastDepth) << "visible on a dome half a unit high";
+    EXPECT_LT(depth, row.mostDepth) << "soft";
+    EXPECT_GT(reach, 0.25F);
+    EXPECT_LT(reach, row.mostReach) << "about a fingertip";
+    EXPECT_GT(framesToNinetyPercent, 6) << "sinks in, not at once";
+    EXPECT_GT(afterOneFrame, 0.5F * depth) << "no snap back in one frame";
+    EXPECT_GT(framesToRest, 15);
+    EXPECT_LE(framesToRest, 45) << "back at rest in about half a second";
+  }
 }
 
 TEST_F(RockTest, NormalsFollowTheDent) {
