@@ -150,7 +150,9 @@ void main() {
   bool painted = paint.a >= threshold;
   float cover = painted ? 1.0 : paint.a / threshold;
   float gloss = painted ? mix(_PaintGloss, 1.0, (paint.a - threshold) / (1.0 - threshold)) : _StoneGloss;
-  vec3 albedo = mix(stone, paint.rgb, cover);
+  // Hand-laid paint: its thickness varies a little, and the stone's grain shows faintly through.
+  vec3 laid = paint.rgb * (1.0 + 0.05 * (clouds - 0.5)) * mix(vec3(1.0), stone / _StoneColor.rgb, 0.12);
+  vec3 albedo = mix(stone, laid, cover);
 
   // Line art and glint: sharp at any zoom, thick enough to hide the reference image's steps.
   float line = Inside(overlay.r, _LineGrow);
@@ -179,7 +181,7 @@ void main() {
   vec3 halfway = normalize(l + toEye);
   float power = mix(12.0, 160.0, gloss * gloss);
   float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 64.0;
-  colour += u_LightColor.rgb * highlight * gloss * 0.35;
+  colour += u_LightColor.rgb * highlight * gloss * 0.5;
   float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
   vec3 reflected = reflect(-toEye, n);
   vec3 environment = mix(_GroundColor.rgb, _SkyColor.rgb, smoothstep(-0.4, 0.6, reflected.y));
