@@ -12,6 +12,11 @@
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
 #include "painting/rock/plonket_rotator.h"
+#include "painting/stage/cam_manager.h"
+#include "painting/stage/environment_reflections_override.h"
+#include "painting/stage/lights_manager.h"
+#include "painting/stage/ui_world_ray.h"
+#include "painting/stage/world_transform_manager.h"
 
 namespace Tessary {
 
@@ -27,6 +32,11 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshHintFocus>();
   registry.Register<CaptureViewer>();
   registry.Register<PaintByNumbersManager>();
+  registry.Register<WorldTransformManager>();
+  registry.Register<CamManager>();
+  registry.Register<LightsManager>();
+  registry.Register<UIWorldRay>();
+  registry.Register<EnvironmentReflectionsOverride>();
 }
 
 }  // namespace Tessary
