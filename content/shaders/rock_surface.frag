@@ -188,5 +188,8 @@ void main() {
   environment = mix(environment, u_ReflectionColor.rgb, clamp(u_ReflectionIntensity, 0.0, 1.0) * 0.5);
   colour += environment * mix(0.04, 0.32, gloss) * (0.25 + 0.75 * fresnel) * gloss;
 
+  // A soft shoulder: light colours and highlights roll off towards white instead of clipping.
+  vec3 over = max(colour - 0.88, 0.0);
+  colour = min(colour, 0.88) + over / (1.0 + over * 8.3);
   o_Color = vec4(colour, 1.0);
 }
