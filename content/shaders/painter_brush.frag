@@ -66,22 +66,24 @@ float Noise(vec2 p) {
   return mix(bottom, top, s.y);
 }
 
-// How far the paint covers the texel at uv, 0..1.
+// How far the paint covers the texel at uv, 0..1. Only texels near the front pay for the noise.
 float Coverage(vec2 uv) {
   if (_HitPhase <= 0.30001) return 1.0;
   // The area map repeats, so the paint takes the shorter way round.
   vec2 d = uv - _HitPose.xy;
   d -= floor(d + 0.5);
-  // 0 at phase 40, about 3.3 at phase 0.3; the radius grows slowly at first, then sweeps the rest.
+  // 0 at phase 40 and about 0.8 (past the farthest texel) at phase 0.3: a small blob at once, then a steady sweep.
   float x = max(1.0 / _HitPhase - 1.0 / 40.0, 0.0);
-  float radius = 0.15 * x + 0.14 * x * x;
-  // The blobs scale with the radius, so the front is lumpy from the first texels on.
+  float radius = 0.075 * x + 0.05 * x * x;
+  float wobble = min(0.3 * radius, 0.06);
+  float soft = 0.002 + 0.03 * min(radius, 0.3);
+  float reach = radius - length(d);
+  if (reach <= -wobble) return 0.0;
+  if (reach >= wobble + soft) return 1.0;
+  // The lumps scale with the radius, so the front is blobby from the first texels on.
   vec2 p = mat2(_RotMat) * d * (2.5 / (radius + 0.03));
   float lumps = 0.65 * Noise(p) + 0.35 * Noise(p * 2.3 + vec2(17.1, 5.3));
-  float wobble = min(0.3 * radius, 0.06);
-  float edge = radius + wobble * lumps - length(d);
-  float soft = 0.003 + 0.06 * min(radius, 0.3);
-  return smoothstep(0.0, soft, edge);
+  return smoothstep(0.0, soft, reach + wobble * lumps);
 }
 
 void main() {
@@ -91,12 +93,12 @@ void main() {
   ivec2 refTexel = ivec2(mod(floor(gl_FragCoord.xy * _RefTex_ST.xy), vec2(size)));
   int last = _ColorDepth - 1;
   int area = clamp(int(texelFetch(_RefTex, refTexel, 0).r * float(last) + 0.5), 0, last);
-  if (area != _refValFrom) {
+  vec2 uv = gl_FragCoord.xy / vec2(size);
+  float cover = area == _refValFrom ? Coverage(uv) : 0.0;
+  if (cover <= 0.0) {
     o_Color = source;
     return;
   }
-  vec2 uv = gl_FragCoord.xy / vec2(size);
   vec4 paint = ColorLook(_ColorTo, _ColorTo2, _cPatRect, uv);
-  float cover = Coverage(uv);
   o_Color = cover >= 1.0 ? paint : mix(source, paint, cover);
 }

@@ -170,6 +170,13 @@ void MeshPainter::SetUpDrawing() {
   _colorTarget1Tex = MakeTargetTexture();
   _colorTarget2Tex = MakeTargetTexture();
   _patternRectTex = MakeTargetTexture();
+
+  // Both brush blits once on one texel of the still undefined layer, with no area to fill: drivers that build a
+  // program on its first draw do it now rather than in the first fill's frame.
+  brushPaintMat->SetInt("_refValFrom", -1);
+  const Engine::PixelRect texel{0, 0, 1, 1};
+  graphics.Blit(_layer1->ColorTexture().get(), _intermediateLayer.get(), *_copyMaterial, texel);
+  graphics.Blit(_intermediateLayer->ColorTexture().get(), _layer1.get(), *brushPaintMat, texel);
 }
 
 void MeshPainter::SetColorTarget(int area, const CreateElementPlonketColor& color) {
