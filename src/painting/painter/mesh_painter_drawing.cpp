@@ -188,6 +188,7 @@ void MeshPainter::SetColorTarget(int area, const CreateElementPlonketColor& colo
 }
 
 void MeshPainter::SetTextureTargets() {
+  if (!_patternRectTex || !fastPaintMat) throw Engine::InvalidOperationError("the painter is not set up");
   SendColorArrayToFastPaint(_colorTarget1, *_colorTarget1Tex, "_cToTex");
   SendColorArrayToFastPaint(_colorTarget2, *_colorTarget2Tex, "_cTo2Tex");
   SendColorArrayToFastPaint(_patternRect, *_patternRectTex, "_cPatRectTex");
@@ -236,7 +237,7 @@ void MeshPainter::SetColorMap(AreaDictionary& paintMap, Engine::RenderTexture& d
     SetColorTarget(area, *color);
   }
   SetTextureTargets();
-  PainterGpu::FastPass(*_refTex, *fastPaintMat, destination);
+  PainterGpu::FastPass(_refTex.get(), fastPaintMat.get(), &destination);
 }
 
 void MeshPainter::PerformFastPaint() {
@@ -250,6 +251,7 @@ void MeshPainter::FastPaintLayer(AreaDictionary& paintMap, Engine::RenderTexture
 }
 
 void MeshPainter::SetDefaultColorMap() {
+  if (!_layer1) throw Engine::InvalidOperationError("the painter is not set up");
   AreaDictionary none;
   SetColorMap(plonketData_ ? plonketData_->GetPaintDic(1) : none, *_layer1);
 }
@@ -258,10 +260,11 @@ void MeshPainter::ClearToUnpaintedColor() {
   const auto& unpainted = Required(PainterGpu::Settings().GetIndexedUnpaintedColor(ColorType));
   for (int area = 1; area < ColorDepth; ++area) SetColorTarget(area, unpainted);
   SetTextureTargets();
-  PainterGpu::FastPass(*_refTex, *fastPaintMat, *_layer1);
+  PainterGpu::FastPass(_refTex.get(), fastPaintMat.get(), _layer1.get());
 }
 
 void MeshPainter::ApplyFillToBrush(const PaintHit& hit) {
+  if (!_layer1 || !brushPaintMat) throw Engine::InvalidOperationError("the painter is not set up");
   _currentLayer = _layer1;
   const CreateElementPlonketColor& color = Required(hit.plonketColor);
   brushPaintMat->SetInt("_refValFrom", hit.valFrom);

@@ -61,7 +61,7 @@ void MeshPainter::ShowIndexedColorAreas(int index) {
     }
   }
   SetTextureTargets();
-  PainterGpu::FastPass(*_refTex, *fastPaintMat, *_layer1);
+  PainterGpu::FastPass(_refTex.get(), fastPaintMat.get(), _layer1.get());
 }
 
 void MeshPainter::ClearIndexedColorAllUnpainted() {
@@ -108,7 +108,7 @@ void MeshPainter::SetIndexedColor(const IndexedColor& number) {
 void MeshPainter::ForcePaintIndexedColor(const IndexedColor& number) {
   SetIndexedColor(number);
   SetTextureTargets();
-  PainterGpu::FastPass(*_refTex, *fastPaintMat, *_layer1);
+  PainterGpu::FastPass(_refTex.get(), fastPaintMat.get(), _layer1.get());
 }
 
 void MeshPainter::ForcePaint(const IndexedColoringData* data) {
@@ -117,7 +117,7 @@ void MeshPainter::ForcePaint(const IndexedColoringData* data) {
   if (data)
     for (const IndexedColor& number : data->Colors) SetIndexedColor(number);
   SetTextureTargets();
-  PainterGpu::FastPass(*_refTex, *fastPaintMat, *_layer1);
+  PainterGpu::FastPass(_refTex.get(), fastPaintMat.get(), _layer1.get());
 }
 
 void MeshPainter::RemoveUnpaintedAreas() {
@@ -137,7 +137,7 @@ void MeshPainter::RemoveUnpaintedAreas() {
     }
   }
   SetTextureTargets();
-  PainterGpu::FastPass(*_refTex, *fastPaintMat, *_layer1);
+  PainterGpu::FastPass(_refTex.get(), fastPaintMat.get(), _layer1.get());
 }
 
 }  // namespace Tessary

@@ -15,8 +15,9 @@ const GameSettings& Settings() {
   return *settings;
 }
 
-void FastPass(const Engine::Texture& reference, const Engine::Material& fast, Engine::RenderTexture& destination) {
-  Graphics().Blit(&reference, &destination, fast);
+void FastPass(const Engine::Texture* reference, const Engine::Material* fast, Engine::RenderTexture* destination) {
+  if (!reference || !fast || !destination) throw Engine::InvalidOperationError("the painter is not set up");
+  Graphics().Blit(reference, destination, *fast);
 }
 
 }  // namespace Tessary::PainterGpu

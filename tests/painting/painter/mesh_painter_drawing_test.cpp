@@ -79,6 +79,7 @@ TEST_F(PainterTest, SetUpNeedsAReadableAreaMap) {
   rock.SetActive(true);
   EXPECT_TRUE(Logged("NullError: failed to generate reference texture in Pebble"));
   EXPECT_EQ(painter.GetPaintLayer(), nullptr);
+  EXPECT_THROW(painter.PerformFastPaint(), Engine::InvalidOperationError);
 }
 
 TEST_F(PainterTest, SetUpReadsTheMapAndGivesTheSurfaceItsOwnMaterial) {
