@@ -206,6 +206,8 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
   // Drawing set-up, run from Awake.
   void SetUpDrawing();
   void ApplyFillToBrush(const PaintHit& hit);
+  /// Writes the fill's colour into the painting; answers the colour id written.
+  std::string WriteFillIntoPainting(const PaintHit& hit);
   std::shared_ptr<CreateElementPlonketColor> ResolveColor(const PaintData& entry) const;
   Engine::Routine ShowAdCR(AdFlow flow);
   Engine::Routine PaintTiming();
