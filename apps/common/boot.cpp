@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/components/render_components.h"
 #include "engine/render/components/scene_renderer.h"
+#include "engine/render/render_assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
@@ -59,7 +60,8 @@ void RegisterComponents() {
   registry.Register<Engine::AudioSource>();
 }
 
-void InstallAssetLoaders() {
+void InstallAssetLoaders(Engine::Application& application) {
+  Engine::InstallRenderAssetLoaders(application.GetGraphics().Shaders());
   Engine::Assets::SetLoader<Engine::AudioClip>([](const std::string& path) {
     const auto bytes = Engine::Assets::ReadBytes(path);
     return std::const_pointer_cast<Engine::AudioClip>(Engine::DecodeWav(std::as_bytes(std::span(bytes)), path));
@@ -116,7 +118,7 @@ void Start(Engine::Application& application, Services& services, const std::stri
   Engine::Assets::AddRoot(BakedContentFolder());
   Kelvorin::SDK::KelvorinPrefs::UseStore(services.Settings.get());
   RegisterComponents();
-  InstallAssetLoaders();
+  InstallAssetLoaders(application);
   services.Typesetter = std::make_unique<Engine::Typesetter>(Engine::FontLibrary::Standard());
   Engine::Text::SetTypesetter(services.Typesetter.get());
   services.SceneRenderer = std::make_unique<Engine::SceneRenderer>(application.GetGraphics());

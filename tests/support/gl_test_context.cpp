@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
+#include "engine/render/render_assets.h"
+
 namespace TestSupport {
 namespace {
 
@@ -80,6 +83,15 @@ std::string GlTestContext::Renderer() const {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return renderer ? renderer : "unknown";
 }
+
+TestContent::TestContent(Engine::ShaderLibrary& shaders) {
+  Engine::Assets::Reset();
+  Engine::Assets::SetRoot(TESSARY_CONTENT_DIR);
+  Engine::Assets::AddRoot(TESSARY_BAKED_CONTENT_DIR);
+  Engine::InstallRenderAssetLoaders(shaders);
+}
+
+TestContent::~TestContent() { Engine::Assets::Reset(); }
 
 std::string ReadContent(std::string_view path) {
   const std::string full = fmt::format("{}/{}", TESSARY_CONTENT_DIR, path);

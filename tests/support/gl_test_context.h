@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class ShaderLibrary;
+}
+
 namespace TestSupport {
 
 /// A GL ES 3 context without a window system, current on this thread for the object's life. Its default
@@ -25,6 +29,17 @@ class GlTestContext {
   void* surface_ = nullptr;
   void* context_ = nullptr;
   int width_ = 0, height_ = 0;
+};
+
+/// While it lives, assets read from the source tree's content folder, then the build's baked content, with the
+/// texture, mesh and material loaders installed over `shaders`. Declare it after the GL context and the shader
+/// library: on destruction it drops every cached asset (GL objects among them) and resets the assets.
+class TestContent {
+ public:
+  explicit TestContent(Engine::ShaderLibrary& shaders);
+  TestContent(const TestContent&) = delete;
+  TestContent& operator=(const TestContent&) = delete;
+  ~TestContent();
 };
 
 /// The text of a file below the source tree's content folder, "shaders/blit.vert". Throws std::runtime_error when

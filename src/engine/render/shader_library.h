@@ -15,6 +15,9 @@ namespace Engine {
 using ContentResolver = std::function<std::string(std::string_view path)>;
 
 /// Compiles shaders from content/shaders once each and hands out the shared program.
+///
+/// shaders/catalogue.json names programs for materials: {"Unlit/CopyTexture": ["blit", "blit_copy"], ...}, each
+/// name giving the stems of its vertex and fragment files.
 class ShaderLibrary {
  public:
   explicit ShaderLibrary(ContentResolver resolver);
@@ -23,12 +26,26 @@ class ShaderLibrary {
   /// Throws what the resolver throws, or FormatError from compiling.
   const std::shared_ptr<Shader>& Get(std::string_view vertex, std::string_view fragment);
 
-  /// Forgets every program; those still held elsewhere live on.
-  void Clear() { shaders_.clear(); }
+  /// The program the catalogue names `name`, compiled on first use. The catalogue is read on the first call.
+  /// Throws ArgumentError naming `name` when the catalogue lacks it, FormatError when the catalogue is malformed,
+  /// and what `Get` throws.
+  const std::shared_ptr<Shader>& Find(std::string_view name);
+
+  /// Forgets every program and the catalogue; those still held elsewhere live on.
+  void Clear() {
+    shaders_.clear();
+    catalogue_.clear();
+    catalogueRead_ = false;
+  }
 
  private:
   ContentResolver resolver_;
+  void ReadCatalogue();
+
   std::map<std::pair<std::string, std::string>, std::shared_ptr<Shader>, std::less<>> shaders_;
+  /// Catalogue name to (vertex, fragment) stems.
+  std::map<std::string, std::pair<std::string, std::string>, std::less<>> catalogue_;
+  bool catalogueRead_ = false;
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 namespace Tessary {
 
-void MeshMorpher::Describe(Engine::Fields<MeshMorpher>&) {}
+void MeshMorpher::Describe(Engine::Fields<MeshMorpher>& fields) {
+  fields.Field("Configuration", &MeshMorpher::Configuration);
+}
 
 }  // namespace Tessary

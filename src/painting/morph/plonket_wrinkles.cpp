@@ -2,6 +2,8 @@
 
 namespace Tessary {
 
-void PlonketWrinkles::Describe(Engine::Fields<PlonketWrinkles>&) {}
+void PlonketWrinkles::Describe(Engine::Fields<PlonketWrinkles>& fields) {
+  fields.Field("settings", &PlonketWrinkles::settings);
+}
 
 }  // namespace Tessary

@@ -29,8 +29,12 @@ bool IndexedColor::ContainsRef(int area) const {
   return std::any_of(ColorRefId.begin(), ColorRefId.end(), [area](AreaIndex index) { return index == area; });
 }
 
+void AreaLabel::Describe(Engine::RecordFields<AreaLabel>& fields) {
+  fields.Field("AreaIndex", &AreaLabel::AreaIndex).Field("UV", &AreaLabel::UV).Field("Radius", &AreaLabel::Radius);
+}
+
 void IndexedColoringData::Describe(Engine::RecordFields<IndexedColoringData>& fields) {
-  fields.Field("Colors", &IndexedColoringData::Colors);
+  fields.Field("Colors", &IndexedColoringData::Colors).Field("Labels", &IndexedColoringData::Labels);
 }
 
 const IndexedColor* IndexedColoringData::Find(const std::string& colorId) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/type_info.h"
 
 namespace Tessary {
@@ -27,9 +28,22 @@ struct IndexedColor {
   bool ContainsRef(int area) const;
 };
 
+/// Where an area's number is written: the centre of the largest circle inside the area.
+struct AreaLabel {
+  int AreaIndex = 0;
+  /// Texture coordinates of the centre on the reference image.
+  Engine::Vector2 UV{0};
+  /// The circle's radius as a fraction of the reference image's side.
+  float Radius = 0;
+
+  static void Describe(Engine::RecordFields<AreaLabel>& fields);
+};
+
 /// A rock's numbers, in number order; a number is known by its position.
 struct IndexedColoringData {
   std::vector<IndexedColor> Colors;
+  /// One for each numbered area, as the baker placed them.
+  std::vector<AreaLabel> Labels;
 
   static void Describe(Engine::RecordFields<IndexedColoringData>& fields);
   /// The first number whose colour id is exactly `colorId`, or none.

@@ -1,11 +1,12 @@
 #include "tools/bake/pebble_mesh.h"
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "engine/core/failure.h"
+#include "engine/render/mesh_file.h"
 
 namespace Tessary {
 namespace {
@@ -180,42 +181,23 @@ std::optional<Vector3> FrontPointAt(const PebbleMesh& mesh, Vector2 uv) {
 }
 
 void WriteMeshFile(const PebbleMesh& mesh, const std::filesystem::path& file) {
+  const std::string bytes =
+      Engine::MeshFile{.Vertices = mesh.Vertices, .Normals = mesh.Normals, .UV = mesh.UV, .Triangles = mesh.Triangles}
+          .Encode();
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  const auto put = [&](const void* data, size_t bytes) {
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
-  };
-  const uint32_t header[3] = {1, static_cast<uint32_t>(mesh.Vertices.size()),
-                              static_cast<uint32_t>(mesh.Triangles.size())};
-  put("TMSH", 4);
-  put(header, sizeof header);
-  put(mesh.Vertices.data(), mesh.Vertices.size() * sizeof(Vector3));
-  put(mesh.Normals.data(), mesh.Normals.size() * sizeof(Vector3));
-  put(mesh.UV.data(), mesh.UV.size() * sizeof(Vector2));
-  put(mesh.Triangles.data(), mesh.Triangles.size() * sizeof(uint32_t));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw Engine::GeneralError(file.string() + ": cannot be written");
 }
 
 PebbleMesh ReadMeshFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  char magic[4] = {};
-  uint32_t header[3] = {};
-  in.read(magic, 4);
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  if (!in || std::memcmp(magic, "TMSH", 4) != 0 || header[0] != 1 || header[2] % 3 != 0)
-    throw Engine::FormatError(file.string() + ": not a mesh file");
-  PebbleMesh mesh;
-  mesh.Vertices.resize(header[1]);
-  mesh.Normals.resize(header[1]);
-  mesh.UV.resize(header[1]);
-  mesh.Triangles.resize(header[2]);
-  in.read(reinterpret_cast<char*>(mesh.Vertices.data()), static_cast<std::streamsize>(header[1] * sizeof(Vector3)));
-  in.read(reinterpret_cast<char*>(mesh.Normals.data()), static_cast<std::streamsize>(header[1] * sizeof(Vector3)));
-  in.read(reinterpret_cast<char*>(mesh.UV.data()), static_cast<std::streamsize>(header[1] * sizeof(Vector2)));
-  in.read(reinterpret_cast<char*>(mesh.Triangles.data()), static_cast<std::streamsize>(header[2] * sizeof(uint32_t)));
-  if (!in) throw Engine::FormatError(file.string() + ": the mesh file is cut short");
-  for (const uint32_t index : mesh.Triangles)
-    if (index >= header[1]) throw Engine::FormatError(file.string() + ": a triangle points past the vertices");
-  return mesh;
+  if (!in) throw Engine::FormatError(file.string() + ": cannot be read");
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Engine::MeshFile read = Engine::MeshFile::Decode(bytes, file.string());
+  return {.Vertices = std::move(read.Vertices),
+          .Normals = std::move(read.Normals),
+          .UV = std::move(read.UV),
+          .Triangles = std::move(read.Triangles)};
 }
 
 }  // namespace Tessary

@@ -46,11 +46,9 @@ PebbleMesh BuildPebble(const ByteGrid& stone, double unitsPerPixel, double viewX
 /// The point of the front whose uv is `uv`, or nothing off the front.
 std::optional<Engine::Vector3> FrontPointAt(const PebbleMesh& mesh, Engine::Vector2 uv);
 
-/// File form, little-endian: "TMSH", u32 version 1, u32 vertex count, u32 index count, then positions (3 floats a
-/// vertex), normals (3 floats), uv (2 floats) and the indices (u32, three a triangle). Throws `GeneralError` when
-/// the file cannot be written.
+/// In the form of `Engine::MeshFile`. Throws `GeneralError` when the file cannot be written.
 void WriteMeshFile(const PebbleMesh& mesh, const std::filesystem::path& file);
-/// Throws `FormatError` naming the file when it is not of that form.
+/// Throws `FormatError` naming the file when it cannot be read or is not of that form. Leaves the front count 0.
 PebbleMesh ReadMeshFile(const std::filesystem::path& file);
 
 }  // namespace Tessary
