@@ -13,7 +13,9 @@
 #include "engine/routines/routine_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/type_registry.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_components.h"
 #include "foundation/app/app_version.h"
 #include "foundation/hooks/app_hooks.h"
 #include "foundation/prefs/kelvorin_prefs.h"
@@ -45,8 +47,11 @@ void PaintingTest::SetUp() {
   Engine::Time::SetClock(&clock);
   Engine::Time::SetRandom(&random);
   Engine::Input::Reset();
+  Engine::RegisterUiComponents(Engine::TypeRegistry::Instance());
   Engine::SceneManager::CreateScene("Main");
-  Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content");
+  ownsAssets_ = Engine::Assets::Root().empty();
+  if (ownsAssets_)
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content");
   GetPersistentDataFileInfo::Use(&files, folder.Path());
   store_ = std::make_unique<Platform::SettingsStore>(files, folder.Path() / "settings.json",
                                                      Platform::SettingsStoreOptions{.WriteAtOnce = true});
@@ -86,15 +91,17 @@ void PaintingTest::TearDown() {
   Platform::Log::SetSink({});
   Engine::Time::SetClock(nullptr);
   Engine::Time::SetRandom(nullptr);
-  Engine::Assets::Reset();
+  if (ownsAssets_) Engine::Assets::Reset();
 }
 
-PlonketCreateData& PaintingTest::MakeCatalogue() {
+PlonketCreateData& PaintingTest::MakeCatalogue(std::shared_ptr<PatternAtlas> atlas) {
   Engine::Object& object = Engine::Object::Create("Catalogue");
   object.SetActive(false);
   auto& catalogue = object.AddComponent<PlonketCreateData>();
-  auto atlas = std::make_shared<PatternAtlas>();
-  atlas->Sprites = {{.Name = "dots", .Rect = {0, 0, 64, 64}}, {.Name = "empty", .Rect = {64, 0, 64, 64}}};
+  if (!atlas) {
+    atlas = std::make_shared<PatternAtlas>();
+    atlas->Sprites = {{.Name = "dots", .Rect = {0, 0, 64, 64}}, {.Name = "empty", .Rect = {64, 0, 64, 64}}};
+  }
   catalogue.patternsAtlas = atlas;
   catalogue.emptySprite = "empty";
   auto category = std::make_shared<CreateElementColorCategory>();
@@ -136,6 +143,7 @@ std::shared_ptr<PlonketData> PaintingTest::NewPainting(const std::string& rock,
 
 void PaintingTest::Frame(double seconds) {
   Engine::Time::BeginFrame(seconds);
+  Engine::Input::Update(static_cast<float>(seconds));
   Engine::SceneManager::Update();
   Engine::RoutineRunner::ResumeAfterUpdate();
   Engine::SceneManager::LateUpdate();
