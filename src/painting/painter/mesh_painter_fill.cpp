@@ -230,9 +230,9 @@ void MeshPainter::Fill(PaintHit hit) {
   }
 
   const std::string colorId = WriteFillIntoPainting(hit);
+  // Sets the brush's per-fill properties and draws the pattern's random start angle.
   ApplyFillToBrush(hit);
   isColoring_ = true;
-  _baseAngle = 100 * Engine::Time::Random().Value();
   if (_isBursting) {
     // The time by which the previous fill overran carries into this one.
     _timer -= _fillDurationActual;
