@@ -7,14 +7,23 @@
 #include "painting/morph/mesh_morpher.h"
 #include "painting/morph/plonket_wrinkles.h"
 #include "painting/painter/mesh_painter.h"
+#include "painting/painter/paint_layer_preview.h"
+#include "painting/painter/rock_numbers.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
 #include "painting/rock/plonket_rotator.h"
+#include "painting/stage/cam_manager.h"
+#include "painting/stage/environment_reflections_override.h"
+#include "painting/stage/lights_manager.h"
+#include "painting/stage/ui_world_ray.h"
+#include "painting/stage/world_transform_manager.h"
 
 namespace Tessary {
 
 void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshPainter>();
+  registry.Register<RockNumbers>();
+  registry.Register<PaintLayerPreview>();
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();
   registry.Register<MeshPinchPan>();
@@ -23,6 +32,11 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshHintFocus>();
   registry.Register<CaptureViewer>();
   registry.Register<PaintByNumbersManager>();
+  registry.Register<WorldTransformManager>();
+  registry.Register<CamManager>();
+  registry.Register<LightsManager>();
+  registry.Register<UIWorldRay>();
+  registry.Register<EnvironmentReflectionsOverride>();
 }
 
 }  // namespace Tessary

@@ -7,12 +7,14 @@
 #include "ui/legacy/daily_reward_box.h"
 #include "ui/onboarding/finger_panel.h"
 #include "ui/palette/create_element_button.h"
+#include "ui/play/play_area.h"
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
 
 void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<TessaryUI>();
+  registry.Register<PlayArea>();
   registry.Register<CreateArea>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();

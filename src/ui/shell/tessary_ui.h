@@ -6,6 +6,7 @@
 namespace Tessary {
 
 class CreateArea;
+class PlayArea;
 
 /// The root of the game's main interface; other components reach its screens through it.
 class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
@@ -13,6 +14,7 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   static void Describe(Engine::Fields<TessaryUI>& fields);
 
   Engine::Handle<CreateArea> Create;
+  Engine::Handle<PlayArea> Play;
 };
 
 }  // namespace Tessary
