@@ -63,6 +63,8 @@ TEST_F(PainterFillTest, FreePaintTapFillsTheAreaUnderTheFinger) {
   EXPECT_NE(painted, unpainted);
   EXPECT_EQ(LayerTexels(3), unpainted) << "only the tapped area";
   EXPECT_TRUE(palette->Painted) << "the palette hears of every fill";
+  EXPECT_TRUE(Color("basic1")->Used());
+  EXPECT_TRUE(Color("basic1")->Group()->Used()) << "its group too";
 }
 
 TEST_F(PainterFillTest, FreePaintTapDoesNothingWithoutSomethingToPaint) {
@@ -219,6 +221,7 @@ TEST_F(PainterFillTest, BurstRefillsEveryAreaOnceFromTheUnpaintedRockInAboutTwoS
   EXPECT_NEAR(fillDurations[4], 2.0F * 64 / 194, 1e-4F) << "a quarter of the map";
   EXPECT_EQ(LayerTexels(2), whole);
   EXPECT_FALSE(painter->CanUndo()) << "a burst records nothing for undo";
+  EXPECT_FALSE(Color("basic2")->Used()) << "nor marks its colours used";
 }
 
 TEST_F(PainterFillTest, BurstKeepsTheColourIdAndCopyOfAColourGoneFromTheCatalogue) {

@@ -100,7 +100,7 @@ TEST_F(PainterScoreTest, PaintByNumbersOffersOneMidAdAtHalfUnlessMoreThanHalfWas
   const Case cases[] = {
       // Progress 1, 0, 0.5: a mean of exactly one half does not skip; the next fill offers the ad, once.
       {"mean 0.5", {{1, "basic1"}, {2, "basic1"}, {3, "basic1"}, {4, "basic1"}, {6, "basic3"}}, {1, 1}},
-      {"mean 0.67", {{1, "basic1"}, {2, "basic1"}, {3, "basic1"}, {4, "basic1"}, {6, "basic3"}, {7, "basic3"}}, {0, 0}},
+      {"mean 0.67", {{1, "basic1"}, {2, "basic1"}, {3, "basic1"}, {4, "basic1"}, {6, "basic3"}, {7, "basic3"}}, {0}},
       // From nothing the means run 0.08, 0.17, 0.25, 0.42, then 0.75 once basic2 is complete.
       {"from the start", {}, {0, 0, 0, 0, 1, 1}}};
   for (const Case& c : cases) {
@@ -113,7 +113,8 @@ TEST_F(PainterScoreTest, PaintByNumbersOffersOneMidAdAtHalfUnlessMoreThanHalfWas
                                                  {6, "basic3"}, {5, "basic2"}, {7, "basic3"}};
     std::size_t next = 0;
     for (const int ads : c.adsAfterEachFill) {
-      while (painter->ColoredAreas().contains(fills[next].first)) ++next;
+      while (next < std::size(fills) && painter->ColoredAreas().contains(fills[next].first)) ++next;
+      ASSERT_LT(next, std::size(fills)) << c.what;
       Filled(fills[next].first, fills[next].second);
       EXPECT_EQ(Count(AdFlow::CreateMid), ads) << c.what << ", fill " << next;
     }
