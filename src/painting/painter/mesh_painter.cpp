@@ -2,11 +2,13 @@
 
 #include "data/settings/game_settings.h"
 #include "engine/assets/assets.h"
+#include "engine/input/finger.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/audio/plonket_audio_manager.h"
+#include "ui/shell/plonket_ui.h"
 
 namespace Tessary {
 
@@ -40,5 +42,17 @@ void MeshPainter::OnDisable() {}
 void MeshPainter::Update() {}
 void MeshPainter::OnDestroy() {}
 void MeshPainter::OnApplicationPause(bool) {}
+
+void MeshPainter::SetIsActive(bool value) { _isActive = value; }
+
+void MeshPainter::OnFingerHeldDown(const Engine::Finger& finger) {
+  // A finger that travelled more than 30 canvas units is dragging, not holding.
+  if (!_isActive || (_fingerHeld >= 0 && _fingerHeld != finger.Index)) return;
+  if (finger.TotalMovement <= 30 / PlonketUI::canvasScaleFactor) _fingerHeld = finger.Index;
+}
+
+void MeshPainter::OnFingerHeldUp(const Engine::Finger& finger) {
+  if (_isActive && finger.Index == _fingerHeld) _fingerHeld = -1;
+}
 
 }  // namespace Tessary
