@@ -9,6 +9,7 @@
 #include "painting/painter/mesh_painter.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
+#include "painting/rock/mesh_touch.h"
 #include "painting/rock/plonket_rotator.h"
 
 namespace Tessary {
@@ -18,6 +19,7 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();
   registry.Register<MeshPinchPan>();
+  registry.Register<MeshTouch>();
   registry.Register<MeshMorpher>();
   registry.Register<PlonketWrinkles>();
   registry.Register<MeshHintFocus>();
