@@ -106,5 +106,19 @@ TEST_F(MeshAnimatorTest, EveryClipReturnsToAnIdleStateAndOnlyIdleStatesTakeTaps)
   EXPECT_EQ(machine.CurrentStateInfo().Name, "IdleAnimClip");
 }
 
+TEST_F(MeshAnimatorTest, TriggerForTheStateAlreadyPlayingDoesNotCutTheNextClipShort) {
+  Engine::Animator& machine = *rock->GetComponent<Engine::Animator>();
+  for (const char* already : {"StartPainting", "Idle"}) {
+    animator->SetTrigger(already);
+    Frames(30);
+    animator->SetTrigger(already);
+    Frames(30);
+    animator->CreateDone();
+    Frames(20);
+    EXPECT_EQ(machine.CurrentStateInfo().Name, "CreateDonePop") << already;
+    Frames(60);
+  }
+}
+
 }  // namespace
 }  // namespace Tessary::Testing
