@@ -11,6 +11,7 @@
 #include "painting/painter/rock_numbers.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
+#include "painting/rock/mesh_touch.h"
 #include "painting/rock/plonket_rotator.h"
 #include "painting/stage/cam_manager.h"
 #include "painting/stage/environment_reflections_override.h"
@@ -27,6 +28,7 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();
   registry.Register<MeshPinchPan>();
+  registry.Register<MeshTouch>();
   registry.Register<MeshMorpher>();
   registry.Register<PlonketWrinkles>();
   registry.Register<MeshHintFocus>();

@@ -111,6 +111,13 @@ void Input::Raise() {
     if (finger->Tap) FingerTap.Invoke(*finger);
     if (finger->Holding) FingerHoldEnd.Invoke(*finger);
   }
+  // Copies: a listener may reset the input.
+  const Engine::Gesture gesture = gesture_;
+  if (gesture.Pinch != 1) Pinched.Invoke(gesture.Pinch);
+  if (gesture.Delta != Vector2(0)) {
+    Dragged.Invoke(gesture.Delta);
+    if (gesture.FingerCount >= 2) MultiDragged.Invoke(gesture.Delta);
+  }
 }
 
 std::vector<const Finger*> Input::Fingers() {
@@ -172,6 +179,12 @@ void Input::Reset() {
   stillDistance_ = 12;
   wheelPinch_ = 1.1F;
   for (auto* event : {&FingerDown, &FingerUp, &FingerTap, &FingerHoldBegin, &FingerHold, &FingerHoldEnd}) {
+    event->RemoveAllListeners();
+    event->Persistent().clear();
+  }
+  Pinched.RemoveAllListeners();
+  Pinched.Persistent().clear();
+  for (auto* event : {&Dragged, &MultiDragged}) {
     event->RemoveAllListeners();
     event->Persistent().clear();
   }

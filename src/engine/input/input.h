@@ -77,6 +77,14 @@ class Input {
   static inline SceneEvent<const Finger&> FingerHold;
   static inline SceneEvent<const Finger&> FingerHoldEnd;
 
+  // Raised in `Update` after the finger events, from the frame's `Gesture`.
+  /// Its pinch factor, in a frame where that is not 1.
+  static inline SceneEvent<float> Pinched;
+  /// Its centre's movement in game pixels (the fingers' mean movement), in a frame where that is not zero.
+  static inline SceneEvent<Vector2> Dragged;
+  /// The same movement, raised after `Dragged` and only while two or more fingers make the gesture.
+  static inline SceneEvent<Vector2> MultiDragged;
+
   /// Forgets every finger, queued event, listener, hook and setting.
   static void Reset();
 

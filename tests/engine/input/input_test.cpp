@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -157,6 +158,40 @@ TEST_F(InputTest, WheelPinchesAboutThePointerOverTheViewAndScrollsOverTheUi) {
   EXPECT_FLOAT_EQ(Input::Gesture().Pinch, 1);
   EXPECT_EQ(Input::WheelScroll(), Vector2(0, -1));
   EXPECT_EQ(Input::WheelPosition(), Vector2(120, 900));
+}
+
+TEST_F(InputTest, GestureEventsCarryThePinchAndTheDragOnlyWhenThereIsOne) {
+  std::vector<std::string> raised;
+  Input::Pinched.AddListener([&](float factor) { raised.push_back(fmt::format("pinch {}", factor)); });
+  Input::Dragged.AddListener([&](Vector2 delta) { raised.push_back(fmt::format("drag {} {}", delta.x, delta.y)); });
+  Input::MultiDragged.AddListener(
+      [&](Vector2 delta) { raised.push_back(fmt::format("multi {} {}", delta.x, delta.y)); });
+  const int a = Input::AddSimulatedFinger({100, 100});
+  Frame();
+  Input::MoveSimulatedFinger(a, {110, 100});
+  Frame();
+  EXPECT_THAT(raised, ElementsAre("drag 10 0"));
+
+  raised.clear();
+  const int b = Input::AddSimulatedFinger({210, 100});
+  Frame();
+  EXPECT_THAT(raised, IsEmpty());
+  // Apart by 50 each way and both 20 up: the centre moves 20, the spread doubles.
+  Input::MoveSimulatedFinger(a, {60, 120});
+  Input::MoveSimulatedFinger(b, {260, 120});
+  Frame();
+  EXPECT_THAT(raised, ElementsAre("pinch 2", "drag 0 20", "multi 0 20"));
+
+  raised.clear();
+  Frame();
+  EXPECT_THAT(raised, IsEmpty());
+  // Reset forgets these listeners too.
+  Input::Reset();
+  const int c = Input::AddSimulatedFinger({100, 100});
+  Frame();
+  Input::MoveSimulatedFinger(c, {100, 150});
+  Frame();
+  EXPECT_THAT(raised, IsEmpty());
 }
 
 TEST_F(InputTest, PositionsMapFromTheLargerDrawableToTheGameScreen) {
