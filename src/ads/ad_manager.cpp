@@ -11,4 +11,10 @@ bool AdManager::ShowIfAvailable(AdFlow, std::function<void()>, std::function<voi
   return false;
 }
 
+int AdManager::BannerHeight() { return RequestedBannerHeight > 0 ? RequestedBannerHeight : 0; }
+
+int AdManager::BannerHeightTop() { return RequestedBannerPosition == BannerPosition::Top ? BannerHeight() : 0; }
+
+int AdManager::BannerHeightBottom() { return RequestedBannerPosition == BannerPosition::Bottom ? BannerHeight() : 0; }
+
 }  // namespace Tessary
