@@ -18,6 +18,7 @@ namespace Tessary {
 void ColorCategoryTab::Describe(Engine::Fields<ColorCategoryTab>& fields) {
   fields.Field("CategoryLabel", &ColorCategoryTab::CategoryLabel)
       .Field("CategoryIcon", &ColorCategoryTab::CategoryIcon)
+      .Operation("SetSelected", &ColorCategoryTab::SetSelected)
       .Operation("OnPress", &ColorCategoryTab::OnPress);
 }
 

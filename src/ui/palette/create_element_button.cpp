@@ -54,6 +54,8 @@ void CreateElementButton::Describe(Engine::Fields<CreateElementButton>& fields) 
       .Field("overlayImage", &CreateElementButton::overlayImage)
       .Field("image", &CreateElementButton::image)
       .Field("image2", &CreateElementButton::image2)
+      .Operation("SetSelected", &CreateElementButton::SetSelected)
+      .Operation("SetPlonketColorName", &CreateElementButton::SetPlonketColorName)
       .Operation("SetColor", &CreateElementButton::SetColor)
       .Operation("SetColorGroup", &CreateElementButton::SetColorGroup);
 }
@@ -133,6 +135,16 @@ void CreateElementButton::SetPlonketColorData(std::shared_ptr<CreateElementPlonk
   if (Engine::Animator* animation = animator_.Get();
       animation && animation->LoadedController() && animation->CurrentStateInfo().Name != "AlmostStarted")
     AnimatorParameters::SetTrigger(*animation, "Appear");
+}
+
+void CreateElementButton::SetPlonketColorName(const std::string& colorName) {
+  const PlonketCreateData* catalogue = PlonketCreateData::Instance();
+  auto color = catalogue ? catalogue->GetColorByName(colorName) : nullptr;
+  if (!color) {
+    Platform::Log::Warning("CreateElementButton: no catalogue colour named " + colorName + " [" + Name() + "]");
+    return;
+  }
+  SetElementData(std::move(color));
 }
 
 void CreateElementButton::SetBackgroundData(std::shared_ptr<CreateElementBackground> background) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,9 @@ class CreateElementButton : public Engine::ComponentOf<CreateElementButton> {
   /// first colour, "Image2" its second colour, both opaque; the overlay is its group's; "Appear" fires unless the
   /// animator is in "AlmostStarted".
   void SetPlonketColorData(std::shared_ptr<CreateElementPlonketColor> color);
+  /// Binds the catalogue's paint colour of that name, for buttons that scene data gives a fixed colour; an unknown
+  /// name, or no catalogue, is a logged warning and binds nothing.
+  void SetPlonketColorName(const std::string& colorName);
   /// Binds an older background element; the visuals stay as they are.
   void SetBackgroundData(std::shared_ptr<CreateElementBackground> background);
 
