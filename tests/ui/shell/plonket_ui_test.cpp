@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/components/camera.h"
 #include "engine/ui/image.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "painting/capture/capture_viewer.h"
@@ -185,6 +186,20 @@ TEST_F(PlonketUITest, CheckIfUIIsTrueForTheCanvasTreeOnly) {
   Start();
   EXPECT_TRUE(PlonketUI::CheckIfUI(*popup));
   EXPECT_FALSE(PlonketUI::CheckIfUI(Object::Create("Rock")));
+}
+
+TEST_F(PlonketUITest, WorldToCanvasPutsTheViewportOnTheCanvasAroundItsCentre) {
+  Start();
+  EXPECT_EQ(PlonketUI::WorldToCanvas({1, 1, 10}), Engine::Vector2(0)) << "no camera";
+  auto& camera = Object::Create("Main Camera").AddComponent<Engine::Camera>();
+  camera.Orthographic = true;
+  camera.OrthographicSize = 5;
+  // The view is 10 units tall and 5.625 wide; the canvas 540x960.
+  const Engine::Vector2 atRightEdge = PlonketUI::WorldToCanvas({2.8125F, 0, 10});
+  const Engine::Vector2 quarterDown = PlonketUI::WorldToCanvas({0, -2.5F, 10});
+  EXPECT_NEAR(atRightEdge.x, 270, 1e-2);
+  EXPECT_NEAR(atRightEdge.y, 0, 1e-2);
+  EXPECT_NEAR(quarterDown.y, -240, 1e-2);
 }
 
 TEST_F(PlonketUITest, ModalPanelsRaiseTheirNameAsTheyOpenAndCloseAndSetTheBannerRule) {
