@@ -19,3 +19,14 @@ foreach(design ${rock_designs})
   list(APPEND baked_rocks ${stamp})
 endforeach()
 add_custom_target(rocks ALL DEPENDS ${baked_rocks})
+
+# The digits that rock surfaces draw their numbers with.
+set(digit_atlas ${TESSARY_BAKED_CONTENT}/textures/number_digits.png)
+add_custom_command(
+  OUTPUT ${digit_atlas}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSARY_BAKED_CONTENT}/textures
+  COMMAND tessary-tools digits ${digit_atlas}
+  DEPENDS tessary-tools
+  COMMENT "Drawing the number digits"
+  VERBATIM)
+add_custom_target(digits ALL DEPENDS ${digit_atlas})

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
+#include "tools/bake/digit_atlas.h"
+#include "tools/bake/png_file.h"
 #include "tools/bake/rock_baker.h"
 
 namespace {
@@ -80,6 +82,17 @@ int BakeRocks(std::vector<std::string> paths, const std::string& palette, const 
   return 0;
 }
 
+/// Writes the digit atlas that rock surfaces draw their numbers with.
+int MakeDigits(const std::string& file) {
+  const Tessary::DigitAtlasStyle style;
+  Platform::FileSystem files;
+  if (const auto status = files.WriteFileDurably(file, Tessary::EncodeDataPng(Tessary::BuildDigitAtlas(style)));
+      !status.Ok())
+    throw std::runtime_error("cannot write " + file + ": " + status.Describe());
+  std::printf("%s: digit advance %g of the digit height\n", file.c_str(), Tessary::DigitAdvanceRatio(style));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,11 +120,15 @@ int main(int argc, char** argv) {
   bake->add_option("PATHS", bakePaths, "The designs, then the folder the rocks go to")->required()->expected(2, -1);
   bake->add_option("--palette", palette, "The colour catalogue (JSON) that designs snap to")->required();
   bake->add_option("--preview", preview, "Also draw pictures of each rock into this folder");
+  auto* digits = cli.add_subcommand("digits", "Draw the digit atlas of the numbers on rocks: OUT.png");
+  std::string digitsFile;
+  digits->add_option("OUT", digitsFile, "The atlas picture to write")->required();
   CLI11_PARSE(cli, argc, argv);
 
   try {
     if (scenes->parsed()) return ListScenes();
     if (bake->parsed()) return BakeRocks(bakePaths, palette, preview);
+    if (digits->parsed()) return MakeDigits(digitsFile);
     return OpenScene(scene, size, window, headless, frames, shot);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessary-tools: %s\n", error.what());

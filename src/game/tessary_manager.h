@@ -48,8 +48,8 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   /// Makes `rock` the current rock with `data` its painting, and finds its parts on the rock object.
   static void SetCurrentRock(Engine::Object* rock, std::shared_ptr<PlonketData> data);
 
-  /// Told on every frame a real finger touches the rock; `up` on the frame it lifts.
-  void UserPlonk(bool up);
+  /// Told on every frame a real finger touches the rock; `up` on the frame it lifts. Virtual for stand-ins.
+  virtual void UserPlonk(bool up);
 
  protected:
   void Awake() override;

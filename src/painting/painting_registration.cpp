@@ -7,6 +7,8 @@
 #include "painting/morph/mesh_morpher.h"
 #include "painting/morph/plonket_wrinkles.h"
 #include "painting/painter/mesh_painter.h"
+#include "painting/painter/paint_layer_preview.h"
+#include "painting/painter/rock_numbers.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
 #include "painting/rock/plonket_rotator.h"
@@ -20,6 +22,8 @@ namespace Tessary {
 
 void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshPainter>();
+  registry.Register<RockNumbers>();
+  registry.Register<PaintLayerPreview>();
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();
   registry.Register<MeshPinchPan>();

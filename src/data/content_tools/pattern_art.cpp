@@ -11,7 +11,7 @@ namespace {
 
 constexpr float Pi = 3.14159265358979F;
 /// Samples per texel along each axis.
-constexpr int Supersample = 4;
+constexpr int Supersample = 2;
 
 using Mask = std::function<float(float u, float v)>;
 
@@ -235,13 +235,35 @@ const std::vector<std::string>& PatternNames() {
 }
 
 Platform::Image RenderAtlas() {
-  const int edge = TileSize * AtlasTiles;
+  const int edge = TilePitch * AtlasTiles;
   Platform::Image image{.Width = edge, .Height = edge};
   image.Pixels.assign(static_cast<std::size_t>(edge) * edge * 4, 0);
   const auto& patterns = Patterns();
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const int column = static_cast<int>(i) % AtlasTiles, row = static_cast<int>(i) / AtlasTiles;
-    DrawTile(image, column * TileSize, row * TileSize, patterns[i].Shape);
+    DrawTile(image, column * TilePitch, row * TilePitch + TilePadding, patterns[i].Shape);
+  }
+  // A padding texel repeats the nearest tile texel: the first after a tile its last, the one before a tile its
+  // first. Columns first, then rows, which fills the corners too.
+  auto source = [&](int at, int local) {
+    if (local < TileSize) return at;
+    const int before = at - (local - TileSize + 1), after = at + (TilePitch - local);
+    return local == TileSize || after >= edge ? before : after;
+  };
+  auto copy = [&](int fromX, int fromY, int toX, int toY) {
+    const auto offset = [&](int x, int y) { return (static_cast<std::size_t>(y) * edge + x) * 4; };
+    std::copy_n(image.Pixels.begin() + static_cast<std::ptrdiff_t>(offset(fromX, fromY)), 4,
+                image.Pixels.begin() + static_cast<std::ptrdiff_t>(offset(toX, toY)));
+  };
+  for (int y = 0; y < edge; ++y)
+    for (int x = 0; x < edge; ++x)
+      if (const int from = source(x, x % TilePitch); from != x) copy(from, y, x, y);
+  // Picture rows run downwards: a tile's padding rows lie above it in the picture.
+  for (int y = 0; y < edge; ++y) {
+    const int local = TilePitch - 1 - y % TilePitch;
+    if (local < TileSize) continue;
+    const int from = edge - 1 - source(edge - 1 - y, local);
+    for (int x = 0; x < edge; ++x) copy(x, from, x, y);
   }
   return image;
 }
@@ -249,12 +271,11 @@ Platform::Image RenderAtlas() {
 PatternAtlas AtlasEntries(const std::string& texturePath) {
   PatternAtlas atlas;
   atlas.Texture = texturePath;
-  const int edge = TileSize * AtlasTiles;
   const auto& names = PatternNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int column = static_cast<int>(i) % AtlasTiles, row = static_cast<int>(i) / AtlasTiles;
-    const float x = static_cast<float>(column * TileSize);
-    const float y = static_cast<float>(edge - (row + 1) * TileSize);
+    const float x = static_cast<float>(column * TilePitch);
+    const float y = static_cast<float>((AtlasTiles - 1 - row) * TilePitch);
     atlas.Sprites.push_back({.Name = names[i], .Rect = {x, y, TileSize, TileSize}});
   }
   return atlas;

@@ -45,6 +45,25 @@ std::span<Vector3> Mesh::EditNormals() {
   return normals_;
 }
 
+void Mesh::RecalculateNormals() {
+  normals_.assign(positions_.size(), Vector3(0));
+  const size_t count = positions_.size();
+  for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+    const uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+    if (a >= count || b >= count || c >= count) continue;  // the upload reports bad indices
+    // Twice the face's area along its normal; clockwise seen from the front in a left-handed space.
+    const Vector3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+    normals_[a] += face;
+    normals_[b] += face;
+    normals_[c] += face;
+  }
+  for (Vector3& normal : normals_) {
+    const float length = glm::length(normal);
+    normal = length > 0 ? normal / length : Vector3(0, 0, -1);
+  }
+  streams_[kNormal].Dirty = true;
+}
+
 void Mesh::SetUV(std::vector<Vector2> uv) {
   uv_ = std::move(uv);
   streams_[kUV].Dirty = true;

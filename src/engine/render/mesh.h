@@ -31,6 +31,10 @@ class Mesh {
   std::span<const Vector3> Normals() const { return normals_; }
   void SetNormals(std::vector<Vector3> normals);
   std::span<Vector3> EditNormals();
+  /// Smooth normals from the triangles: each vertex takes the area-weighted sum of the faces round it, normalised;
+  /// a vertex in no triangle gets (0, 0, -1). A face's front is the side from which it winds clockwise. Cost: one pass
+  /// over the vertices and one over the triangles; reuses the normal stream's storage.
+  void RecalculateNormals();
   std::span<const Vector2> UV() const { return uv_; }
   void SetUV(std::vector<Vector2> uv);
   std::span<const Vector2> UV2() const { return uv2_; }

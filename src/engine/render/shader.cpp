@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -120,7 +121,16 @@ void Shader::ReadUniforms() {
     const GLint location = glGetUniformLocation(program, name.c_str());
     if (location < 0) continue;  // a member of a uniform block
     const UniformInfo info{.Location = location, .Type = type, .Size = size};
-    if (name.ends_with("[0]")) uniforms_.emplace(name.substr(0, name.size() - 3), info);
+    if (name.ends_with("[0]")) {
+      // Every element answers to its own name, so that a material can fill an array one value at a time.
+      const std::string base = name.substr(0, name.size() - 3);
+      for (GLint element = 1; element < size; ++element) {
+        const std::string named = base + "[" + std::to_string(element) + "]";
+        const GLint at = glGetUniformLocation(program, named.c_str());
+        if (at >= 0) uniforms_.emplace(named, UniformInfo{.Location = at, .Type = type, .Size = 1});
+      }
+      uniforms_.emplace(base, info);
+    }
     uniforms_.emplace(std::move(name), info);
   }
   for (size_t index = 0; index < kBuiltinNames.size(); ++index)

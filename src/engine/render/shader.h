@@ -64,7 +64,8 @@ class Shader {
 
   /// "<vertex name> + <fragment name>".
   const std::string& Name() const { return name_; }
-  /// The active uniform of that name ("u_Tint", or "u_Weights" / "u_Weights[0]" for an array), or null. No GL call.
+  /// The active uniform of that name ("u_Tint", or "u_Weights" / "u_Weights[0]" for an array, "u_Weights[3]" for a
+  /// later element), or null. No GL call.
   const UniformInfo* FindUniform(std::string_view name) const;
   /// -1 when the program has no active uniform of that name. No GL call.
   int UniformLocation(std::string_view name) const;

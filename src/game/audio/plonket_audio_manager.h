@@ -16,13 +16,14 @@ class PlonketAudioManager : public Engine::ComponentOf<PlonketAudioManager, Audi
 
   /// The paint sound at a world point.
   void Paint(Engine::Vector3 worldPoint);
-  void Press(const Engine::Finger& finger);
-  void Release(float volume);
-  void Tap(const Engine::Finger& finger);
+  // The touch sounds are virtual, so that a stand-in can take their place.
+  virtual void Press(const Engine::Finger& finger);
+  virtual void Release(float volume);
+  virtual void Tap(const Engine::Finger& finger);
   /// Drag loop toward `position` (x, y) at `speed`; starts the loop above 0.01.
-  void Move(Engine::Vector3 position, float speed);
+  virtual void Move(Engine::Vector3 position, float speed);
   /// Fades the drag loop out.
-  void NoMove();
+  virtual void NoMove();
 
   Engine::Vector3 SoundPosition() const { return soundPosition_; }
 

@@ -34,7 +34,7 @@ const std::string& MeshPainter::GetColorBytesContainer() const {
   return ColorData ? ColorData->Bytes : empty;
 }
 
-void MeshPainter::Awake() {}
+void MeshPainter::Awake() { SetUpDrawing(); }
 void MeshPainter::OnEnable() {}
 void MeshPainter::OnDisable() {}
 void MeshPainter::Update() {}

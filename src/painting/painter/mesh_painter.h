@@ -13,6 +13,7 @@
 #include "engine/assets/bytes_asset.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -59,6 +60,8 @@ class IColorByteProvider {
 ///
 /// Main thread only. Nothing is read back from the GPU while painting; a tap reads single texels of the area map.
 class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorByteProvider {
+  friend struct MeshPainterTestAccess;
+
  public:
   static constexpr int ColorDepth = 256;
   static constexpr float LayerAlphaThresh = 0.5F;
@@ -217,6 +220,9 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
   std::shared_ptr<Engine::Texture> _refTex;
   /// CPU copy of the area map, one byte per texel, rows from the bottom.
   std::vector<uint8_t> _refAreas;
+  /// Per area, the texels it covers as one rectangle (empty for an area absent from the map): a brush step
+  /// touches only this.
+  std::array<Engine::PixelRect, ColorDepth> _areaBounds{};
   int _width = 0;
   int _height = 0;
   Engine::Vector2 _refTiling{1, 1};

@@ -27,7 +27,7 @@ struct PebbleShape {
   /// Design units per world unit.
   double UnitsPerWorld = 256;
   /// How far the pebble reaches beyond the stone's outline, in design units: a band of bare stone round the design.
-  double Rim = 10;
+  double Rim = 22;
   /// Height of the front's dome and depth of the back's, in world units.
   double FrontHeight = 0.5;
   double BackDepth = 0.38;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 
@@ -57,7 +58,8 @@ TEST(PatternArt, TilesAreSeamlessMasksAndEmptyIsSolid) {
   const Platform::Image atlas = PatternArt::RenderAtlas();
   const int size = PatternArt::TileSize;
   auto alpha = [&](int tile, int x, int y) {
-    const int left = (tile % PatternArt::AtlasTiles) * size, top = (tile / PatternArt::AtlasTiles) * size;
+    const int left = (tile % PatternArt::AtlasTiles) * PatternArt::TilePitch;
+    const int top = (tile / PatternArt::AtlasTiles) * PatternArt::TilePitch + PatternArt::TilePadding;
     return static_cast<int>(atlas.Pixels[(static_cast<std::size_t>(top + y) * atlas.Width + left + x) * 4 + 3]);
   };
   const auto& names = PatternArt::PatternNames();
@@ -82,6 +84,33 @@ TEST(PatternArt, TilesAreSeamlessMasksAndEmptyIsSolid) {
     // Across the wrap the tile changes no more sharply than anywhere inside it.
     EXPECT_LE(jumps(size - 1, 0, true), inner + size / 16) << names[tile];
     EXPECT_LE(jumps(size - 1, 0, false), inner + size / 16) << names[tile];
+  }
+}
+
+// Filtering at a tile's edge reads the padding, which must repeat that edge. Texture rows count from the bottom.
+TEST(PatternArt, PaddingRepeatsTheEdgeOfTheTileBesideIt) {
+  const Platform::Image atlas = PatternArt::RenderAtlas();
+  const int pitch = PatternArt::TilePitch, size = PatternArt::TileSize, edge = atlas.Width;
+  ASSERT_EQ(edge, pitch * PatternArt::AtlasTiles);
+  auto texel = [&](int x, int y) {
+    const std::uint8_t* at = atlas.Pixels.data() + (static_cast<std::size_t>(edge - 1 - y) * edge + x) * 4;
+    return std::array<std::uint8_t, 4>{at[0], at[1], at[2], at[3]};
+  };
+  for (int tile = 0; tile < PatternArt::AtlasTiles; ++tile) {
+    const int start = tile * pitch, last = start + size - 1;
+    for (int i = 0; i < edge; i += 7) {
+      EXPECT_EQ(texel(last + 1, i), texel(last, i)) << "column after tile " << tile;
+      EXPECT_EQ(texel(i, last + 1), texel(i, last)) << "row above tile " << tile;
+      if (tile + 1 < PatternArt::AtlasTiles) {
+        EXPECT_EQ(texel(last + 2, i), texel(last + 3, i)) << "column before tile " << tile + 1;
+        EXPECT_EQ(texel(i, last + 2), texel(i, last + 3)) << "row below tile " << tile + 1;
+      }
+    }
+  }
+  for (const auto& sprite : PatternArt::AtlasEntries(AtlasPicture).Sprites) {
+    EXPECT_EQ(static_cast<int>(sprite.Rect.x) % pitch, 0) << sprite.Name;
+    EXPECT_EQ(static_cast<int>(sprite.Rect.y) % pitch, 0) << sprite.Name;
+    EXPECT_EQ(sprite.Rect.z, size) << sprite.Name;
   }
 }
 
