@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -41,12 +40,6 @@ class GiftReceivePanel;
 /// the registered panels into their closed state; a panel that is missing is skipped there and then reported.
 class PlonketUI : public Engine::ComponentOf<PlonketUI> {
  public:
-  /// Each registered child, by its object name, in the order they are looked up.
-  static constexpr std::array<std::string_view, 17> RegisteredNames = {
-      "Popups",    "CaptureViewer", "CreateHeaderPanel",  "CreateReadyPanel", "NotificationPanel", "CreateCancelPopup",
-      "BusyPanel", "FingerPanel",   "DebugiPhoneXBorder", "UpdatePanel",      "UndoRedoPanel",     "ShareImagePanel",
-      "RatePopup", "FlashPanel",    "GiftCreatePanel",    "GiftReceivePanel", "TopRewardBoxSlider"};
-
   static void Describe(Engine::Fields<PlonketUI>& fields);
 
   static inline Engine::Handle<Engine::RectTransform> canvas;
