@@ -14,4 +14,10 @@ bool AdManager::ShowIfAvailable(AdFlow flow, std::function<void()> onComplete, s
   return true;
 }
 
+int AdManager::BannerHeight() { return RequestedBannerHeight > 0 ? RequestedBannerHeight : 0; }
+
+int AdManager::BannerHeightTop() { return RequestedBannerPosition == BannerPosition::Top ? BannerHeight() : 0; }
+
+int AdManager::BannerHeightBottom() { return RequestedBannerPosition == BannerPosition::Bottom ? BannerHeight() : 0; }
+
 }  // namespace Tessary

@@ -8,6 +8,9 @@
 
 namespace Tessary {
 
+/// The screen edge the banner ad sits at.
+enum class BannerPosition { Top = 0, Bottom = 1 };
+
 /// Shows the game's ads.
 class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
  public:
@@ -22,6 +25,24 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
   /// and no callback, otherwise.
   bool ShowIfAvailable(AdFlow flow, std::function<void()> onComplete = {}, std::function<void()> onError = {},
                        std::function<void()> onSkip = {});
+
+  /// Stands in for the banner networks until they are set up: the height in screen pixels of the requested
+  /// banner (0 while none is requested), and the edge it sits at.
+  static inline int RequestedBannerHeight = 0;
+  static inline BannerPosition RequestedBannerPosition = BannerPosition::Bottom;
+
+  /// The requested banner's height in screen pixels; 0 while none is requested.
+  static int BannerHeight();
+  /// `BannerHeight` when the banner sits at that edge, else 0.
+  static int BannerHeightTop();
+  static int BannerHeightBottom();
+  /// The banner view is looked at again on the next frame.
+  void ForceUpdateBannerView() { _lastBannerUpdateTime = -100; }
+  /// Game time of the last look at the banner view; -100 asks for one on the next frame.
+  double LastBannerUpdateTime() const { return _lastBannerUpdateTime; }
+
+ private:
+  double _lastBannerUpdateTime = 0;
 };
 
 }  // namespace Tessary

@@ -3,24 +3,71 @@
 #include "engine/scene/type_registry.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
+#include "ui/create/create_header_panel.h"
+#include "ui/create/create_ready_panel.h"
 #include "ui/create/undo_redo_panel.h"
+#include "ui/gift/gift_create_panel.h"
+#include "ui/gift/gift_receive_panel.h"
+#include "ui/layout/children_by_height.h"
+#include "ui/layout/ratio_fixes.h"
+#include "ui/layout/safe_area_resizers.h"
+#include "ui/layout/ui_color_refs.h"
 #include "ui/legacy/daily_reward_box.h"
+#include "ui/legacy/flash_panel.h"
+#include "ui/legacy/ui_palette.h"
+#include "ui/notifications/notification_panel.h"
+#include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
+#include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
+#include "ui/palette/disc_image.h"
+#include "ui/palette/element_name_panel.h"
+#include "ui/palette/hider.h"
 #include "ui/play/play_area.h"
+#include "ui/rating/rate_popup.h"
+#include "ui/share/share_image_panel.h"
+#include "ui/shell/ignore_activation.h"
+#include "ui/shell/modal_panel.h"
+#include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
 
 void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<TessaryUI>();
+  registry.Register<PlonketUI>();
+  registry.Register<ModalPanel>();
+  registry.Register<IgnoreActivation>();
   registry.Register<PlayArea>();
   registry.Register<CreateArea>();
+  registry.Register<CreateHeaderPanel>();
+  registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
   registry.Register<FingerPanel>();
   registry.Register<DailyRewardBox>();
+  registry.Register<FlashPanel>();
+  registry.Register<UIPalette>();
   registry.Register<CreateElementButton>();
+  registry.Register<ColorCategoryTab>();
+  registry.Register<ElementNamePanel>();
+  registry.Register<Hider>();
+  registry.Register<DiscImage>();
+  registry.Register<ResizeBySafeAreaBottom>();
+  registry.Register<ResizeBySafeAreaTop>();
+  registry.Register<SimpleFixByRatio>();
+  registry.Register<RatioFixWithAnimator>();
+  registry.Register<ScaleTablet>();
+  registry.Register<ScaleChildrenByHeight>();
+  registry.Register<ResizeChildrenByHeight>();
+  registry.Register<UIColorRef>();
+  registry.Register<UIEffectColorRef>();
+  registry.Register<NotificationPanel>();
+  registry.Register<UpdatePanel>();
+  registry.Register<ShareImagePanel>();
+  registry.Register<RatePopup>();
+  registry.Register<GiftCreatePanel>();
+  registry.Register<GiftReceivePanel>();
 }
 
 }  // namespace Tessary

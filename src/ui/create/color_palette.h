@@ -8,6 +8,8 @@
 namespace Tessary {
 
 class CreateElementPlonketColor;
+class CreateElementColorGroup;
+class CreateElementColorCategory;
 
 /// The free-paint colour palette of the create area.
 class ColorPalette : public Engine::ComponentOf<ColorPalette> {
@@ -23,8 +25,18 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   /// A colour picked up from the rock becomes the current colour. Always false.
   bool ColorCaptured(std::shared_ptr<CreateElementPlonketColor> color);
 
+  /// Makes the colour current; `user` when the player chose it.
+  void SetColor(std::shared_ptr<CreateElementPlonketColor> color, bool user);
+  /// Brings a group's header to the centre of the list.
+  void ScrollToGroup(std::shared_ptr<CreateElementColorGroup> group, bool user, bool instantScroll, bool showName);
+  /// Selects a category tab and, with `scrollTo`, scrolls to its groups.
+  void SetCategory(std::shared_ptr<CreateElementColorCategory> category, bool scrollTo);
+
   /// Set by the first fill while the palette is active.
   bool Painted = false;
+  /// The group last scrolled to and the category last selected; none before.
+  std::shared_ptr<CreateElementColorGroup> ScrolledGroup;
+  std::shared_ptr<CreateElementColorCategory> SelectedCategory;
 };
 
 }  // namespace Tessary

@@ -19,8 +19,15 @@ class FingerPanel : public Engine::ComponentOf<FingerPanel> {
   void SetPlonking(bool plonking) { plonking_ = plonking; }
   Engine::Vector3 pointPos() const;
 
+  /// Puts the finger in its off state and, from then on, back into it whenever a modal panel opens. The interface
+  /// root calls it once, on its first frame.
+  void Init();
+  /// The off state: pointer hidden, not plonking.
+  void Hide();
+
  private:
   bool plonking_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace Tessary
