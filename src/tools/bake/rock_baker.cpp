@@ -152,7 +152,8 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
                         .Reference = resources + "/reference.png",
                         .Overlay = resources + "/overlay.png",
                         .Mesh = resources + "/mesh.bin",
-                        .Numbering = resources + "/numbering.json"};
+                        .Numbering = resources + "/numbering.json",
+                        .ColorType = svg.ColorType()};
 
   Platform::Image referencePicture{reference.Width, reference.Height,
                                    std::vector<uint8_t>(reference.Ids.size() * 4, 255)};

@@ -258,6 +258,12 @@ RockSvg RockSvg::Parse(const std::string& text, const std::string& file) {
   RockSvg svg;
   svg.file_ = file;
   svg.title_ = Trim(root.child("title").text().get());
+  if (const auto colorType = root.attribute("data-color-type")) {
+    svg.colorType_ = Trim(colorType.value());
+    if (svg.colorType_ != "Light" && svg.colorType_ != "Special" && svg.colorType_ != "Dark")
+      reader.Fail(LineOf(root),
+                  "data-color-type is \"Light\", \"Special\" or \"Dark\", not \"" + svg.colorType_ + "\"");
+  }
   std::istringstream box(root.attribute("viewBox").value());
   double width = 0, height = 0;
   if (!(box >> svg.viewX_ >> svg.viewY_ >> width >> height) || width <= 0 || width != height)

@@ -45,6 +45,9 @@ class RockSvg {
   const std::string& File() const { return file_; }
   /// The `<title>`, or empty.
   const std::string& Title() const { return title_; }
+  /// How the game shows the rock's unpainted areas: `data-color-type` on the root, "Light" (when absent), "Special"
+  /// or "Dark".
+  const std::string& ColorType() const { return colorType_; }
   /// Shape i is drawn with code i + 1 in `CodedSvg`.
   const std::vector<SvgShape>& Shapes() const { return shapes_; }
   /// The design with every shape filled with its code as an opaque colour, without antialiasing.
@@ -61,7 +64,7 @@ class RockSvg {
  private:
   RockSvg() = default;
 
-  std::string file_, title_, coded_, stone_;
+  std::string file_, title_, colorType_ = "Light", coded_, stone_;
   std::vector<SvgShape> shapes_;
   double viewX_ = 0, viewY_ = 0, viewSize_ = 0;
 };

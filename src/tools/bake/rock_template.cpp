@@ -43,7 +43,7 @@ Json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weight
              {"brushPaintMat", commons.BrushPaintMaterial},
              {"overlayTexture", files.Overlay},
              {"ColorData", files.Reference},
-             {"ColorType", "Light"},
+             {"ColorType", files.ColorType},
              {"_indexedColoringData", files.Numbering},
              {"_colorWeightData", {{"_weights", weightList}}}},
             {{"type", "MeshHintFocus"}, {"AreaPoints", points}},

@@ -26,6 +26,8 @@ struct RockFiles {
   std::string Id;
   /// Resource paths.
   std::string Reference, Overlay, Mesh, Numbering;
+  /// The painter's unpainted look, by its name.
+  std::string ColorType = "Light";
 };
 
 /// A hint point with its place on the mesh.

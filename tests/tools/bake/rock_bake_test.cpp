@@ -28,6 +28,8 @@ TEST_F(BakeTest, RefusesBadDesignsNamingTheFileAndThePlace) {
       {Design(crowd), "areas after merging crumbs; a rock holds at most 255"},
       {Design(R"x(<rect x="-512" y="-512" width="1024" height="1024" fill="url(#sky)"/>)x"),
        "line 2: paints are plain colours"},
+      {"<svg data-color-type=\"light\"" + Design("<circle r=\"90\"/>").substr(4),
+       "line 1: data-color-type is \"Light\", \"Special\" or \"Dark\", not \"light\""},
   };
   for (const auto& [text, message] : refused) {
     const auto file = Write("bad.svg", text);
@@ -38,6 +40,17 @@ TEST_F(BakeTest, RefusesBadDesignsNamingTheFileAndThePlace) {
       EXPECT_NE(std::string(error.what()).find(file.string() + ": "), std::string::npos) << error.what();
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
     }
+  }
+}
+
+TEST_F(BakeTest, TemplateTakesTheColorTypeOfTheDesignsRoot) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"", "Light"}, {" data-color-type=\"Dark\"", "Dark"}, {" data-color-type=\" Special \"", "Special"}};
+  for (const auto& [attribute, colorType] : typed) {
+    const auto file =
+        Write("sun.svg", "<svg" + std::string(attribute) + Design("<circle r=\"90\" fill=\"#FFD84D\"/>").substr(4));
+    Bake(file);
+    EXPECT_EQ(ReadJson(folder_ / "rocks/Sun.json")["components"][0]["ColorType"], colorType) << attribute;
   }
 }
 
