@@ -2,6 +2,23 @@
 # build bakes only the designs that changed, or all of them when the baker or the colour catalogue changed.
 # Colours snap to the shipped colour catalogue.
 set(TESSARY_BAKED_CONTENT ${PROJECT_BINARY_DIR}/content-baked)
+# A build may bake with another build's baker (the sanitizer build uses the release one, which is many times faster).
+set(TESSARY_BAKER "" CACHE FILEPATH "tessary-bake program to bake with; empty: this build's own")
+if(TESSARY_BAKER)
+  set(baker ${TESSARY_BAKER})
+  set(baker_dependency ${TESSARY_BAKER})
+else()
+  # A copy that changes only when the program's bytes do: relinking after an unrelated change bakes nothing.
+  set(baker ${PROJECT_BINARY_DIR}/baker/tessary-bake)
+  add_custom_command(
+    OUTPUT ${baker}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tessary-bake> ${baker}
+    DEPENDS tessary-bake
+    VERBATIM)
+  set(baker_dependency ${baker})
+endif()
+# Each bake holds grids of hundreds of megabytes: a few at a time.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS bake=4)
 set(TESSARY_ROCK_PALETTE ${PROJECT_SOURCE_DIR}/content/data/color_catalogue.json)
 
 file(GLOB_RECURSE rock_designs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/rocks/*.svg)
@@ -11,10 +28,11 @@ foreach(design ${rock_designs})
   set(stamp ${TESSARY_BAKED_CONTENT}/stamps/${name}.baked)
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND tessary-tools bake ${design} ${TESSARY_BAKED_CONTENT}/rocks --palette ${TESSARY_ROCK_PALETTE}
+    COMMAND ${baker} bake ${design} ${TESSARY_BAKED_CONTENT}/rocks --palette ${TESSARY_ROCK_PALETTE}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${design} ${TESSARY_ROCK_PALETTE} tessary-tools
+    DEPENDS ${design} ${TESSARY_ROCK_PALETTE} ${baker_dependency}
     COMMENT "Baking rock ${name}"
+    JOB_POOL bake
     VERBATIM)
   list(APPEND baked_rocks ${stamp})
 endforeach()
@@ -25,8 +43,8 @@ set(digit_atlas ${TESSARY_BAKED_CONTENT}/textures/number_digits.png)
 add_custom_command(
   OUTPUT ${digit_atlas}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSARY_BAKED_CONTENT}/textures
-  COMMAND tessary-tools digits ${digit_atlas}
-  DEPENDS tessary-tools
+  COMMAND ${baker} digits ${digit_atlas}
+  DEPENDS ${baker_dependency}
   COMMENT "Drawing the number digits"
   VERBATIM)
 add_custom_target(digits ALL DEPENDS ${digit_atlas})

@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -6,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "bake/bake_commands.h"
 #include "common/boot.h"
 #include "engine/core/failure.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
-#include "tools/bake/digit_atlas.h"
-#include "tools/bake/png_file.h"
-#include "tools/bake/rock_baker.h"
 
 namespace {
 
@@ -65,34 +62,6 @@ int OpenScene(const std::string& scene, const std::string& size, const std::stri
   return Engine::UncaughtCount() == 0 ? 0 : 1;
 }
 
-/// Bakes each design into the folder, one line of figures a rock.
-int BakeRocks(std::vector<std::string> paths, const std::string& palette, const std::string& preview) {
-  // The bake works on grids of tens of megabytes; keeping freed ones spares the kernel from zeroing pages anew.
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  const std::string folder = paths.back();
-  paths.pop_back();
-  Tessary::BakeSettings settings;
-  settings.PreviewFolder = preview;
-  const Tessary::PaintPalette colors = Tessary::PaintPalette::Load(palette);
-  for (const std::string& svg : paths) {
-    const Tessary::BakeReport report = Tessary::BakeRock(svg, folder, colors, settings);
-    std::printf("%s: %d areas, %d numbers, %.2f s\n", report.Id.c_str(), report.Areas, report.Numbers, report.Seconds);
-  }
-  return 0;
-}
-
-/// Writes the digit atlas that rock surfaces draw their numbers with.
-int MakeDigits(const std::string& file) {
-  const Tessary::DigitAtlasStyle style;
-  Platform::FileSystem files;
-  if (const auto status = files.WriteFileDurably(file, Tessary::EncodeDataPng(Tessary::BuildDigitAtlas(style)));
-      !status.Ok())
-    throw std::runtime_error("cannot write " + file + ": " + status.Describe());
-  std::printf("%s: digit advance %g of the digit height\n", file.c_str(), Tessary::DigitAdvanceRatio(style));
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,21 +83,12 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(1, 1000000));
   open->add_option("--shot", shot, "Without a window: save the last frame as a PNG");
-  auto* bake = cli.add_subcommand("bake", "Bake rock designs (SVG) into rock templates: IN.svg... OUT-FOLDER");
-  std::vector<std::string> bakePaths;
-  std::string palette, preview;
-  bake->add_option("PATHS", bakePaths, "The designs, then the folder the rocks go to")->required()->expected(2, -1);
-  bake->add_option("--palette", palette, "The colour catalogue (JSON) that designs snap to")->required();
-  bake->add_option("--preview", preview, "Also draw pictures of each rock into this folder");
-  auto* digits = cli.add_subcommand("digits", "Draw the digit atlas of the numbers on rocks: OUT.png");
-  std::string digitsFile;
-  digits->add_option("OUT", digitsFile, "The atlas picture to write")->required();
+  const TessaryBake::BakeCommands bakeCommands(cli);
   CLI11_PARSE(cli, argc, argv);
 
   try {
     if (scenes->parsed()) return ListScenes();
-    if (bake->parsed()) return BakeRocks(bakePaths, palette, preview);
-    if (digits->parsed()) return MakeDigits(digitsFile);
+    if (const int status = bakeCommands.Run(); status >= 0) return status;
     return OpenScene(scene, size, window, headless, frames, shot);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessary-tools: %s\n", error.what());
