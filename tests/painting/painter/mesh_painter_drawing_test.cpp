@@ -56,6 +56,15 @@ TEST(GenerateBuiltinColor, PlaceholdersAreNewGreyOrBlackTransparencyColours) {
   EXPECT_EQ(empty->color, (Engine::Color{0.5F, 0.5F, 0.5F, 1}));
   EXPECT_EQ(empty->smoothness, 0);
   EXPECT_EQ(empty->smoothnessMode, ColorSmoothnessMode::Transparency);
+
+  // The second colour, its smoothness and the group stay as a new element has them, in every slot's default too.
+  const GameSettings defaults;
+  for (const auto& color : {empty, GenerateBuiltinColor::Unpainted(), GenerateBuiltinColor::UnpaintedDarkSelected(),
+                            defaults.FreeModeUnpaintedColor.Source, defaults.IndexedModeEmptyColor.Source}) {
+    EXPECT_EQ(color->color2, Engine::Color::Clear()) << color->Name();
+    EXPECT_EQ(color->smoothness2, 0) << color->Name();
+    EXPECT_EQ(color->Group(), nullptr) << color->Name();
+  }
 }
 
 TEST(MeshPainterBrush, AngleMatrixTurnsItsUpperLeftBlockAndFillsTheRestWithOnes) {
