@@ -264,7 +264,8 @@ void MeshPainter::ClearToUnpaintedColor() {
 }
 
 void MeshPainter::ApplyFillToBrush(const PaintHit& hit) {
-  if (!_layer1 || !brushPaintMat) throw Engine::InvalidOperationError("the painter is not set up");
+  // The target textures are made last: a set-up that stopped before them may still hold the shared brush asset.
+  if (!_patternRectTex) throw Engine::InvalidOperationError("the painter is not set up");
   _currentLayer = _layer1;
   const CreateElementPlonketColor& color = Required(hit.plonketColor);
   brushPaintMat->SetInt("_refValFrom", hit.valFrom);

@@ -91,6 +91,22 @@ TEST_F(PainterTest, SetUpNeedsAReadableAreaMap) {
   EXPECT_THROW(painter.PerformFastPaint(), Engine::InvalidOperationError);
 }
 
+TEST_F(PainterTest, PainterThatFailedHalfWayTakesNoFill) {
+  // Without a patterned colour there is no atlas: the set-up stops after making the layers.
+  Paint("striped")->pattern = nullptr;
+  Paint("ramped")->pattern = nullptr;
+  MeshPainter& painter = MakePainter(GameMode::FreePaint);
+  ASSERT_TRUE(Logged("NullError: failed to locate the pattern atlas of the colour catalogue in Rock"));
+  const auto shared = Engine::Assets::Load<Engine::Material>("materials/painter_brush.json");
+  ASSERT_EQ(painter.brushPaintMat, shared);
+
+  const PaintHit hit{.textureCoord = {0.2F, 0.3F}, .valFrom = 2, .plonketColor = Paint("red")};
+  EXPECT_THROW(Access::StartFill(painter, hit, 0.5F, false), Engine::InvalidOperationError);
+  painter.BrushStep();
+  EXPECT_EQ(shared->GetInt("_refValFrom"), -1) << "the shared brush material took the fill";
+  EXPECT_FALSE(shared->HasProperty("_ColorTo"));
+}
+
 TEST_F(PainterTest, SetUpReadsTheMapAndGivesTheSurfaceItsOwnMaterial) {
   MeshPainter& painter = MakePainter();
   EXPECT_EQ(painter.GetPaintLayer()->Size(), Engine::Vector2Int(Size, Size));
