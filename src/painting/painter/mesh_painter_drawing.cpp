@@ -310,8 +310,8 @@ Engine::Matrix4 MeshPainter::AngleToMat(float angle) {
 }
 
 Engine::Vector2Int MeshPainter::ConvertUVToPixelPosition(Engine::Vector2 uv) const {
-  return {static_cast<int>(std::floor(uv.x * static_cast<float>(_width) * _refTiling.x)),
-          static_cast<int>(std::floor(uv.y * static_cast<float>(_height) * _refTiling.y))};
+  return {Engine::FloorToInt(uv.x * static_cast<float>(_width) * _refTiling.x),
+          Engine::FloorToInt(uv.y * static_cast<float>(_height) * _refTiling.y)};
 }
 
 std::pair<int, int> MeshPainter::ParseColor(Engine::Color reference) { return {ColorElementToInt(reference.r), 1}; }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cmath>
 
 #include "data/catalogue/plonket_create_data.h"
@@ -125,6 +126,9 @@ TEST_F(PainterTest, SetUpReadsTheMapAndGivesTheSurfaceItsOwnMaterial) {
                                                   {{1.0F + 0.1F, 0.1F}, 1}};
   for (auto [uv, area] : taps) EXPECT_EQ(painter.GetColorRefIndex(uv), area) << uv.x << ", " << uv.y;
   EXPECT_EQ(painter.ConvertUVToPixelPosition({1, 0.5F}), Engine::Vector2Int(Size, Size / 2));
+  // A coordinate past the int range saturates and one that is not a number reads as 0, as the engine converts.
+  EXPECT_EQ(painter.ConvertUVToPixelPosition({3e9F, NAN}), Engine::Vector2Int(INT_MAX, 0));
+  EXPECT_EQ(painter.ConvertUVToPixelPosition({-3e9F, 0}), Engine::Vector2Int(INT_MIN, 0));
   EXPECT_EQ(painter.AreaAt(-1, 11), 7);
   EXPECT_EQ(painter.AreaAt(4 + Size, 4 - Size), 1);
 
