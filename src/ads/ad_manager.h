@@ -13,6 +13,9 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
  public:
   static void Describe(Engine::Fields<AdManager>& fields);
 
+  /// Stands in for the ad networks until they are set up: whether an ad for the flow is ready. None is while unset.
+  std::function<bool(AdFlow flow)> HasAdReady;
+
   /// True when the manager is initialised and a network has an ad for the flow.
   bool IsAvailable(AdFlow flow, bool sendFailureAnalytics);
   /// Shows an ad for the flow when one is ready and allowed; afterwards exactly one of the callbacks runs. False,

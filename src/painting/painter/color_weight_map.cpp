@@ -5,6 +5,7 @@
 
 #include "data/settings/game_settings.h"
 #include "engine/core/failure.h"
+#include "foundation/logging/null_guards.h"
 
 namespace Tessary {
 namespace {
@@ -57,8 +58,14 @@ float ColorWeightMap::GetTotalArea() const {
 }
 
 float ColorWeightMap::GetColorWeight(int area) const {
-  if (const auto found = _map.find(area); found != _map.end()) return found->second / (1 - _map.at(0));
-  return GameSettings::Current()->MeshPainting.FallbackColorWeight;
+  const auto found = _map.find(area);
+  if (found == _map.end())
+    return Kelvorin::Extended::Common::Extensions::ThrowIfNull(GameSettings::Current())
+        ->MeshPainting.FallbackColorWeight;
+  const auto background = _map.find(0);
+  if (background == _map.end())
+    throw Engine::InvalidOperationError("area weights lack the background area 0: area=" + std::to_string(area));
+  return found->second / (1 - background->second);
 }
 
 }  // namespace Tessary

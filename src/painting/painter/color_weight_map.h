@@ -35,7 +35,8 @@ class ColorWeightMap {
   std::unordered_set<int> GetAreasIdsHash(bool withBlack) const;
   float GetTotalArea() const;
   /// The area's share of the paintable surface (its weight over 1 − weight of area 0); the fallback weight of the
-  /// current settings for an area that is not listed.
+  /// current settings for an area that is not listed. Reads the lookup that `Initialize` built; a listed area
+  /// without area 0 in the lookup throws InvalidOperationError.
   float GetColorWeight(int area) const;
 
   std::vector<ColorWeight> _weights;

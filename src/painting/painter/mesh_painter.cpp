@@ -2,10 +2,14 @@
 
 #include "data/settings/game_settings.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "foundation/logging/null_guards.h"
 #include "game/audio/plonket_audio_manager.h"
 
 namespace Tessary {
@@ -27,18 +31,76 @@ void MeshPainter::Describe(Engine::Fields<MeshPainter>& fields) {
       .Field("IndexedColorPainted", &MeshPainter::IndexedColorPainted);
 }
 
-MeshPaintingData& MeshPainter::Settings() { return GameSettings::Current()->MeshPainting; }
+MeshPaintingData& MeshPainter::Settings() {
+  return Kelvorin::Extended::Common::Extensions::ThrowIfNull(GameSettings::Current())->MeshPainting;
+}
 
 const std::string& MeshPainter::GetColorBytesContainer() const {
   static const std::string empty;
   return ColorData ? ColorData->Bytes : empty;
 }
 
-void MeshPainter::Awake() { SetUpDrawing(); }
-void MeshPainter::OnEnable() {}
-void MeshPainter::OnDisable() {}
-void MeshPainter::Update() {}
-void MeshPainter::OnDestroy() {}
-void MeshPainter::OnApplicationPause(bool) {}
+void MeshPainter::Awake() {
+  SetUpDrawing();
+  _plonketAudioManager = GetComponent<PlonketAudioManager>();
+  _collider = GetObject().GetComponentInChildren<Engine::Collider>();
+  RegisterFingerEvents();
+}
+
+void MeshPainter::OnEnable() {
+  _previousHeldThreshold = Engine::Input::HoldSeconds();
+  if (const GameSettings* settings = GameSettings::Current())
+    Engine::Input::SetHoldSeconds(settings->MeshInteractions.PaintingFingerHeldThreshold);
+}
+
+void MeshPainter::OnDisable() { Engine::Input::SetHoldSeconds(_previousHeldThreshold); }
+
+void MeshPainter::OnDestroy() { RemoveFingerEvents(); }
+
+void MeshPainter::RegisterFingerEvents() {
+  if (fingerEventsRegistered_) return;
+  fingerEventsRegistered_ = true;
+  Engine::Input::FingerTap.AddListener(this, &MeshPainter::OnFingerTap);
+  Engine::Input::FingerHoldBegin.AddListener(this, &MeshPainter::OnFingerHeldDown);
+  Engine::Input::FingerHold.AddListener(this, &MeshPainter::OnFingerHeldSet);
+  Engine::Input::FingerHoldEnd.AddListener(this, &MeshPainter::OnFingerHeldUp);
+}
+
+void MeshPainter::RemoveFingerEvents() {
+  fingerEventsRegistered_ = false;
+  Engine::Input::FingerTap.RemoveListener(this, &MeshPainter::OnFingerTap);
+  Engine::Input::FingerHoldBegin.RemoveListener(this, &MeshPainter::OnFingerHeldDown);
+  Engine::Input::FingerHold.RemoveListener(this, &MeshPainter::OnFingerHeldSet);
+  Engine::Input::FingerHoldEnd.RemoveListener(this, &MeshPainter::OnFingerHeldUp);
+}
+
+void MeshPainter::Update() {
+  _timer += Engine::Time::DeltaTime();
+  if (isColoring_) {
+    BrushStep();
+    if (_timer < _fillDurationActual) return;
+    isColoring_ = false;
+  }
+  if (!_paintQueue.empty()) {
+    PaintHit next = std::move(_paintQueue.front());
+    _paintQueue.pop_front();
+    Fill(std::move(next));
+    return;
+  }
+  _isBursting = false;
+}
+
+void MeshPainter::OnApplicationPause(bool) {
+  if (_isBursting) {
+    PerformFastPaint();
+    _isBursting = false;
+    isColoring_ = false;
+  } else if (isColoring_) {
+    _timer = _fillDurationActual;
+    BrushStep();
+    isColoring_ = false;
+  }
+  _paintQueue.clear();
+}
 
 }  // namespace Tessary

@@ -127,28 +127,46 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
 
   // ---- Taps, fill queue, undo and redo, burst replay -----------------------------------------------------------
   PlonketData* GetPlonketData() const { return plonketData_.get(); }
+  /// Binds the painting: rebuilds the painted-area table from it and shows it by a fast paint or a burst replay
+  /// (`None` throws NotImplementedError). Starts the free-paint ad clock; leaves undo and redo alone.
   void Init(std::shared_ptr<PlonketData> data, RockRebuildOptions options);
   bool IsActive() const { return _isActive; }
+  /// Taps and holds paint only while active. Switching off hides the magnifier; in free paint the undo and redo
+  /// buttons follow the switch.
   void SetIsActive(bool value);
   bool IsColoring() const { return isColoring_; }
   void SetIsColoring(bool value) { isColoring_ = value; }
   bool IsBursting() const { return _isBursting; }
   bool CanUndo() const { return !_undoStack.empty(); }
   bool CanRedo() const { return !_redoStack.empty(); }
+  /// Replays the newest step with the colours swapped (`Redo`: as it was) through admission; false, with both
+  /// stacks unchanged, when there is nothing to take back or admission refuses.
   bool Undo();
   bool Redo();
+  /// Empties undo, redo and the waiting fills.
   void ResetHistory();
+  /// Replays the painting area by area in random order from the unpainted rock (with `clear`), each area taking
+  /// `BurstPaintingDurationMin` times its weight: about that long for a whole rock. Ends a running fill at once.
   void PaintBurst(bool clear);
+  /// Ends a running burst, showing the whole painting when `useFastPaint`, and empties the history.
   void CancelBurstPaint(bool useFastPaint);
+  /// Admission: starts the fill when none runs; else queues it behind the running one, at most `PaintMaxQueue` + 1
+  /// waiting, and cuts a running full-length fill to the quicker duration. A fresh tap identical to a waiting one
+  /// is refused.
   bool FillOrCache(PaintHit hit);
+  /// Starts a fill now: palette told, undo entry and sound for a fresh tap, colour written into the painting,
+  /// `FillingColor` raised, first brush step, then the area recorded and the ad checks.
   void Fill(PaintHit hit);
   void ProcessTapNormalMode(Engine::Vector3 worldPoint, Engine::Vector2 uv);
   void ProcessTapIndexedMode(Engine::Vector3 worldPoint, Engine::Vector2 uv);
+  /// The texels of the spiral around `center`, radius `TouchSpiralSize` (0: remote "TouchForgiveness", 24).
   std::vector<Engine::Vector2Int> GenerateAreaPositions(Engine::Vector2Int center) const;
+  /// The first area on the positions that the selected number lists and has not painted; -1 for none.
   int FindClosestColorIndex(const std::vector<Engine::Vector2Int>& positions);
   float CalculateBurstDuration(int area) const;
   void RegisterFingerEvents();
   void RemoveFingerEvents();
+  /// Logs how long the painting runs, from the next frame until no fill or burst is left.
   void StartPaintTiming();
   int MaxQueue() const;
   float FillDuration() const;
@@ -159,6 +177,7 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
   float FillDurationActual() const { return _fillDurationActual; }
 
   // ---- Long press -----------------------------------------------------------------------------------------------
+  /// A finger holds the rock: from its hold's beginning, if it had moved at most 30 canvas units, to its lift.
   bool FingerHeld() const { return _fingerHeld >= 0; }
   void OnFingerTap(const Engine::Finger& finger);
   void OnFingerHeldDown(const Engine::Finger& finger);
@@ -209,6 +228,8 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
   // Drawing set-up, run from Awake.
   void SetUpDrawing();
   void ApplyFillToBrush(const PaintHit& hit);
+  /// Writes the fill's colour into the painting; answers the colour id written.
+  std::string WriteFillIntoPainting(const PaintHit& hit);
   std::shared_ptr<CreateElementPlonketColor> ResolveColor(const PaintData& entry) const;
   Engine::Routine ShowAdCR(AdFlow flow);
   Engine::Routine PaintTiming();
