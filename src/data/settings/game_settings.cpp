@@ -15,9 +15,9 @@ PaintingColor PaintingColor::BuiltIn(std::string name, Engine::Color color, floa
   auto element = std::make_shared<CreateElementPlonketColor>();
   element->name = std::move(name);
   element->color = color;
-  element->color2 = color;
+  // Placeholders have no pattern: the second colour is never shown and keeps a clear default.
+  element->color2 = Engine::Color::Clear();
   element->smoothness = smoothness;
-  element->smoothness2 = smoothness;
   element->smoothnessMode = ColorSmoothnessMode::Transparency;
   return {std::move(element)};
 }

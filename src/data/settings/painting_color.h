@@ -18,7 +18,8 @@ struct PaintingColor {
   std::shared_ptr<CreateElementPlonketColor> Source;
 
   static void Describe(Engine::RecordFields<PaintingColor>& fields);
-  /// A slot with a new built-in colour: grey or black, smoothness mode Transparency.
+  /// A slot with a new built-in colour: grey or black, smoothness mode Transparency, and the second colour, its
+  /// smoothness, pattern and group as a new element has them (clear, 0, none, none).
   static PaintingColor BuiltIn(std::string name, Engine::Color color, float smoothness);
 };
 

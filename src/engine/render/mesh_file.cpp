@@ -62,6 +62,8 @@ MeshFile MeshFile::Decode(std::string_view bytes, std::string_view name) {
   if (!Take(bytes, offset, header[1], mesh.Vertices) || !Take(bytes, offset, header[1], mesh.Normals) ||
       !Take(bytes, offset, header[1], mesh.UV) || !Take(bytes, offset, header[2], mesh.Triangles))
     throw FormatError(fmt::format("{}: the mesh file is cut short", name));
+  if (offset != bytes.size())
+    throw FormatError(fmt::format("{}: the mesh file has {} bytes past its end", name, bytes.size() - offset));
   for (const uint32_t index : mesh.Triangles)
     if (index >= header[1]) throw FormatError(fmt::format("{}: a triangle points past the vertices", name));
   return mesh;

@@ -24,8 +24,8 @@ struct MeshFile {
 
   /// Throws ArgumentError when the streams differ in length or the index count is not a multiple of 3.
   std::string Encode() const;
-  /// Throws FormatError starting with `name` when `bytes` are not of the form above, are cut short or have an index
-  /// past the vertices.
+  /// Throws FormatError starting with `name` when `bytes` are not of the form above, are cut short, run on past the
+  /// indices or have an index past the vertices.
   static MeshFile Decode(std::string_view bytes, std::string_view name);
 
   /// A mesh of these streams (32-bit indices when they need it); uploaded on first draw, so no GL context is needed.

@@ -5,21 +5,10 @@
 #include "engine/core/color.h"
 #include "engine/render/texture.h"
 #include "foundation/hooks/device_services.h"
+#include "painting/painter/mesh_painter.h"
 #include "platform/log.h"
 
 namespace Tessary {
-
-namespace {
-
-// The painter's decoding of a reference colour: the red channel is the area, the layer is always 1.
-// TODO(painter): call MeshPainter::ParseColor once it is defined beside the painter's drawing.
-std::pair<int, int> ParseColor(Engine::Color reference) {
-  if (reference.r >= 1) return {255, 1};
-  if (reference.r <= 0) return {0, 1};
-  return {static_cast<int>(reference.r * 255.0F), 1};
-}
-
-}  // namespace
 
 void ColorZone::Describe(Engine::RecordFields<ColorZone>& fields) {
   fields.Field("valFrom", &ColorZone::valFrom)
@@ -42,7 +31,7 @@ ColorMapData::ColorMapData(const Engine::Texture& texture, std::string imageName
   std::map<std::pair<int, int>, long long> counts;
   for (int x = 0; x < texture.Width(); ++x) {
     for (int y = 0; y < texture.Height(); ++y) {
-      const auto [value, layer] = ParseColor(texture.GetPixel(x, y).ToColor());
+      const auto [value, layer] = MeshPainter::ParseColor(texture.GetPixel(x, y).ToColor());
       Layer(layer).Find(value, layer);
       ++counts[{layer, value}];
     }

@@ -264,7 +264,8 @@ void MeshPainter::ClearToUnpaintedColor() {
 }
 
 void MeshPainter::ApplyFillToBrush(const PaintHit& hit) {
-  if (!_layer1 || !brushPaintMat) throw Engine::InvalidOperationError("the painter is not set up");
+  // The target textures are made last: a set-up that stopped before them may still hold the shared brush asset.
+  if (!_patternRectTex) throw Engine::InvalidOperationError("the painter is not set up");
   _currentLayer = _layer1;
   const CreateElementPlonketColor& color = Required(hit.plonketColor);
   brushPaintMat->SetInt("_refValFrom", hit.valFrom);
@@ -309,8 +310,8 @@ Engine::Matrix4 MeshPainter::AngleToMat(float angle) {
 }
 
 Engine::Vector2Int MeshPainter::ConvertUVToPixelPosition(Engine::Vector2 uv) const {
-  return {static_cast<int>(std::floor(uv.x * static_cast<float>(_width) * _refTiling.x)),
-          static_cast<int>(std::floor(uv.y * static_cast<float>(_height) * _refTiling.y))};
+  return {Engine::FloorToInt(uv.x * static_cast<float>(_width) * _refTiling.x),
+          Engine::FloorToInt(uv.y * static_cast<float>(_height) * _refTiling.y)};
 }
 
 std::pair<int, int> MeshPainter::ParseColor(Engine::Color reference) { return {ColorElementToInt(reference.r), 1}; }

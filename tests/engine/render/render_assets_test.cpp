@@ -72,7 +72,8 @@ TEST_F(RenderAssetsTest, MeshFileReadsBackWhatWasWritten) {
   pastTheEnd[pastTheEnd.size() - 4] = 3;
   const std::pair<std::string, const char*> bad[] = {{"TMSX" + bytes.substr(4), "not a mesh file"},
                                                      {bytes.substr(0, bytes.size() - 1), "cut short"},
-                                                     {pastTheEnd, "past the vertices"}};
+                                                     {pastTheEnd, "past the vertices"},
+                                                     {bytes + '\0', "past its end"}};
   for (const auto& [file, message] : bad)
     EXPECT_THAT([&] { MeshFile::Decode(file, "rocks/B/mesh.bin"); },
                 testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("rocks/B/mesh.bin: "), HasSubstr(message))))

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cmath>
 
 #include "data/catalogue/plonket_create_data.h"
@@ -56,6 +57,15 @@ TEST(GenerateBuiltinColor, PlaceholdersAreNewGreyOrBlackTransparencyColours) {
   EXPECT_EQ(empty->color, (Engine::Color{0.5F, 0.5F, 0.5F, 1}));
   EXPECT_EQ(empty->smoothness, 0);
   EXPECT_EQ(empty->smoothnessMode, ColorSmoothnessMode::Transparency);
+
+  // The second colour, its smoothness and the group stay as a new element has them, in every slot's default too.
+  const GameSettings defaults;
+  for (const auto& color : {empty, GenerateBuiltinColor::Unpainted(), GenerateBuiltinColor::UnpaintedDarkSelected(),
+                            defaults.FreeModeUnpaintedColor.Source, defaults.IndexedModeEmptyColor.Source}) {
+    EXPECT_EQ(color->color2, Engine::Color::Clear()) << color->Name();
+    EXPECT_EQ(color->smoothness2, 0) << color->Name();
+    EXPECT_EQ(color->Group(), nullptr) << color->Name();
+  }
 }
 
 TEST(MeshPainterBrush, AngleMatrixTurnsItsUpperLeftBlockAndFillsTheRestWithOnes) {
@@ -82,6 +92,22 @@ TEST_F(PainterTest, SetUpNeedsAReadableAreaMap) {
   EXPECT_THROW(painter.PerformFastPaint(), Engine::InvalidOperationError);
 }
 
+TEST_F(PainterTest, PainterThatFailedHalfWayTakesNoFill) {
+  // Without a patterned colour there is no atlas: the set-up stops after making the layers.
+  Paint("striped")->pattern = nullptr;
+  Paint("ramped")->pattern = nullptr;
+  MeshPainter& painter = MakePainter(GameMode::FreePaint);
+  ASSERT_TRUE(Logged("NullError: failed to locate the pattern atlas of the colour catalogue in Rock"));
+  const auto shared = Engine::Assets::Load<Engine::Material>("materials/painter_brush.json");
+  ASSERT_EQ(painter.brushPaintMat, shared);
+
+  const PaintHit hit{.textureCoord = {0.2F, 0.3F}, .valFrom = 2, .plonketColor = Paint("red")};
+  EXPECT_THROW(Access::StartFill(painter, hit, 0.5F, false), Engine::InvalidOperationError);
+  painter.BrushStep();
+  EXPECT_EQ(shared->GetInt("_refValFrom"), -1) << "the shared brush material took the fill";
+  EXPECT_FALSE(shared->HasProperty("_ColorTo"));
+}
+
 TEST_F(PainterTest, SetUpReadsTheMapAndGivesTheSurfaceItsOwnMaterial) {
   MeshPainter& painter = MakePainter();
   EXPECT_EQ(painter.GetPaintLayer()->Size(), Engine::Vector2Int(Size, Size));
@@ -100,6 +126,9 @@ TEST_F(PainterTest, SetUpReadsTheMapAndGivesTheSurfaceItsOwnMaterial) {
                                                   {{1.0F + 0.1F, 0.1F}, 1}};
   for (auto [uv, area] : taps) EXPECT_EQ(painter.GetColorRefIndex(uv), area) << uv.x << ", " << uv.y;
   EXPECT_EQ(painter.ConvertUVToPixelPosition({1, 0.5F}), Engine::Vector2Int(Size, Size / 2));
+  // A coordinate past the int range saturates and one that is not a number reads as 0, as the engine converts.
+  EXPECT_EQ(painter.ConvertUVToPixelPosition({3e9F, NAN}), Engine::Vector2Int(INT_MAX, 0));
+  EXPECT_EQ(painter.ConvertUVToPixelPosition({-3e9F, 0}), Engine::Vector2Int(INT_MIN, 0));
   EXPECT_EQ(painter.AreaAt(-1, 11), 7);
   EXPECT_EQ(painter.AreaAt(4 + Size, 4 - Size), 1);
 
