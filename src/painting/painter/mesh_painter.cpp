@@ -55,7 +55,15 @@ void MeshPainter::OnEnable() {
 
 void MeshPainter::OnDisable() { Engine::Input::SetHoldSeconds(_previousHeldThreshold); }
 
-void MeshPainter::OnDestroy() { RemoveFingerEvents(); }
+void MeshPainter::OnDestroy() {
+  RemoveFingerEvents();
+  // The fast material is shared by every rock: its target textures are this painter's and go with it.
+  if (!fastPaintMat) return;
+  const std::pair<const char*, const std::shared_ptr<Engine::Texture>*> targets[] = {
+      {"_cToTex", &_colorTarget1Tex}, {"_cTo2Tex", &_colorTarget2Tex}, {"_cPatRectTex", &_patternRectTex}};
+  for (const auto& [name, texture] : targets)
+    if (*texture && fastPaintMat->GetTexture(name) == *texture) fastPaintMat->SetTexture(name, nullptr);
+}
 
 void MeshPainter::RegisterFingerEvents() {
   if (fingerEventsRegistered_) return;

@@ -9,6 +9,7 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "painting/painter/generate_builtin_color.h"
 #include "painting/painter/painter_fixture.h"
 
@@ -135,6 +136,17 @@ TEST_F(PainterTest, SetUpReadsTheMapAndGivesTheSurfaceItsOwnMaterial) {
   const std::pair<int, Engine::PixelRect> bounds[] = {
       {1, {4, 4, 16, 16}}, {7, {0, 10, Size, 4}}, {255, {30, 5, 2, 1}}, {3, {}}};
   for (auto [area, rect] : bounds) EXPECT_EQ(Access::Bounds(painter, area), rect) << area;
+}
+
+TEST_F(PainterTest, TargetTexturesLeaveTheSharedFastMaterialWithTheirRock) {
+  MeshPainter& painter = MakePainter();
+  painter.ClearToDefaultTargets();
+  painter.SetTextureTargets();
+  const std::shared_ptr<Engine::Material> fast = painter.fastPaintMat;
+  ASSERT_NE(fast->GetTexture("_cToTex"), nullptr);
+  Engine::Object::Destroy(painter.GetObject());
+  Engine::SceneManager::FlushDestroyed();
+  for (const char* name : {"_cToTex", "_cTo2Tex", "_cPatRectTex"}) EXPECT_EQ(fast->GetTexture(name), nullptr) << name;
 }
 
 TEST_F(PainterTest, PatternCodesNameTheTileTheGridOrNone) {
