@@ -152,6 +152,13 @@ TEST_F(PainterScoreTest, FreePaintOffersTheTimedAdAfterTheIntervalUntilOneIsShow
   EXPECT_EQ(Count(AdFlow::CreateMidTimer), 4);
 }
 
+TEST_F(PainterScoreTest, PainterThatWasNeverSetUpRefusesABurstFromTheUnpaintedRock) {
+  MakeCatalogue();
+  EXPECT_THROW(painter->Init(NewPainting("Pebble", {{1, "basic1"}}), RockRebuildOptions::UseBurstPaint),
+               Engine::InvalidOperationError);
+  EXPECT_FALSE(painter->IsBursting());
+}
+
 TEST_F(PainterScoreTest, AdWaitCutShortByItsRockGoingAwayTakesTheBusyOverlayDown) {
   const std::pair<const char*, void (*)(Engine::Object&)> endings[] = {
       {"destroyed", [](Engine::Object& rock) { Engine::Object::Destroy(rock); }},
