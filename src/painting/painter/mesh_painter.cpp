@@ -48,12 +48,14 @@ void MeshPainter::Awake() {
 }
 
 void MeshPainter::OnEnable() {
-  _previousHeldThreshold = Engine::Input::HoldSeconds();
+  if (enabledPainters_++ == 0) _previousHeldThreshold = Engine::Input::HoldSeconds();
   if (const GameSettings* settings = GameSettings::Current())
     Engine::Input::SetHoldSeconds(settings->MeshInteractions.PaintingFingerHeldThreshold);
 }
 
-void MeshPainter::OnDisable() { Engine::Input::SetHoldSeconds(_previousHeldThreshold); }
+void MeshPainter::OnDisable() {
+  if (--enabledPainters_ == 0) Engine::Input::SetHoldSeconds(_previousHeldThreshold);
+}
 
 void MeshPainter::OnDestroy() {
   RemoveFingerEvents();

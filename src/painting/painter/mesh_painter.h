@@ -279,7 +279,10 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
   // Long press.
   int _fingerHeld = -1;
   std::shared_ptr<CreateElementPlonketColor> _capturedColor;
-  float _previousHeldThreshold = 0;
+  /// The touch library's hold threshold from before the first of the enabled painters; the last one to be disabled
+  /// gives it back. Shared, because a rebuilt rock's painter is enabled before the old rock's is disabled.
+  static inline float _previousHeldThreshold = 0;
+  static inline int enabledPainters_ = 0;
 
   // Score.
   std::unordered_map<int, std::string> _coloredAreas;

@@ -276,6 +276,7 @@ bool MeshPainter::Redo() {
 void MeshPainter::PaintBurst(bool clear) {
   AreaDictionary& paints = ThrowIfNull(plonketData_, "null data")->GetPaintDic(1);
   if (clear) {
+    if (!_layer1) throw Engine::InvalidOperationError("the painter is not set up");
     ClearToDefaultTargets();
     AreaDictionary none;
     SetColorMap(none, *_layer1);

@@ -143,10 +143,17 @@ Engine::Routine MeshPainter::ShowAdCR(AdFlow flow) {
   AdManager* ads = AdManager::Instance();
   if (!ads || !ads->IsAvailable(flow, true)) co_return;
   PlonketUI::BusyPanelShow(true);
+  // Takes the overlay down when the routine ends, also when it dies in the wait with its rock destroyed or put away:
+  // a busy overlay left up would block the whole screen.
+  struct OverlayDown {
+    OverlayDown() = default;
+    OverlayDown(const OverlayDown&) = delete;
+    OverlayDown& operator=(const OverlayDown&) = delete;
+    ~OverlayDown() { PlonketUI::BusyPanelHide(); }
+  } overlay;
   co_await Engine::WaitForSeconds{1};
   if (AdManager* later = AdManager::Instance()) later->ShowIfAvailable(flow);
   timeSinceLastAd = static_cast<float>(Engine::Time::GameTime());
-  PlonketUI::BusyPanelHide();
 }
 
 }  // namespace Tessary

@@ -113,6 +113,22 @@ TEST_F(PainterHoldTest, EnabledPainterImposesItsHoldThresholdAndGivesBackTheOldO
   EXPECT_FLOAT_EQ(Engine::Input::HoldSeconds(), 0.8F);
 }
 
+TEST_F(PainterHoldTest, RebuiltRockKeepsThePaintersHoldThresholdUntilTheLastPainterGoes) {
+  painter->SetEnabled(false);
+  Engine::Input::SetHoldSeconds(0.8F);
+  Settings().MeshInteractions.PaintingFingerHeldThreshold = 0.2F;
+  painter->SetEnabled(true);
+  // A rebuild makes the new rock at once; the old one's hooks run at the end of the frame.
+  Engine::Object& rebuilt = Engine::Object::Instantiate(painter->GetObject());
+  Engine::Object::Destroy(painter->GetObject());
+  Frame();
+  EXPECT_FLOAT_EQ(Engine::Input::HoldSeconds(), 0.2F) << "while the new rock's painter is enabled";
+  Engine::Object::Destroy(rebuilt);
+  Frame();
+  EXPECT_FLOAT_EQ(Engine::Input::HoldSeconds(), 0.8F) << "once no painter is enabled";
+  painter = nullptr;
+}
+
 TEST_F(PainterHoldTest, LiftEndsTheHoldAlsoWhilePaintingIsOff) {
   const int finger = Down(3, 12);
   Run(0.9);

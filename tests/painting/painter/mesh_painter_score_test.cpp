@@ -9,6 +9,7 @@
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painting_fixture.h"
+#include "ui/shell/plonket_ui.h"
 
 namespace Tessary {
 namespace {
@@ -149,6 +150,36 @@ TEST_F(PainterScoreTest, FreePaintOffersTheTimedAdAfterTheIntervalUntilOneIsShow
   EXPECT_GE(painter->timeSinceLastAd, askedAt + 1) << "the clock restarts when the ad was shown";
   Filled(6, "basic1");
   EXPECT_EQ(Count(AdFlow::CreateMidTimer), 4);
+}
+
+TEST_F(PainterScoreTest, PainterThatWasNeverSetUpRefusesABurstFromTheUnpaintedRock) {
+  MakeCatalogue();
+  EXPECT_THROW(painter->Init(NewPainting("Pebble", {{1, "basic1"}}), RockRebuildOptions::UseBurstPaint),
+               Engine::InvalidOperationError);
+  EXPECT_FALSE(painter->IsBursting());
+}
+
+TEST_F(PainterScoreTest, AdWaitCutShortByItsRockGoingAwayTakesTheBusyOverlayDown) {
+  const std::pair<const char*, void (*)(Engine::Object&)> endings[] = {
+      {"destroyed", [](Engine::Object& rock) { Engine::Object::Destroy(rock); }},
+      {"put away", [](Engine::Object& rock) { rock.SetActive(false); }}};
+  for (auto [what, end] : endings) {
+    TearDown();
+    SetUp();
+    Engine::Object& busy = Engine::Object::Create("BusyPanel");
+    busy.SetActive(false);
+    PlonketUI::BusyPanel = &busy;
+    adsReady = true;
+    painter->intervalBetweenAds = 45;
+    Run(46);
+    Filled(1, "basic1");
+    ASSERT_TRUE(busy.ActiveSelf()) << what;
+    Run(0.5);
+    end(painter->GetObject());
+    Run(1);
+    EXPECT_FALSE(busy.ActiveSelf()) << what;
+    PlonketUI::BusyPanel = nullptr;
+  }
 }
 
 }  // namespace
