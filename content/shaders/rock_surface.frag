@@ -12,6 +12,8 @@
 // _NumbersShown 1 writes the numbers of unpainted areas, 0 none.
 // _Digits      the digit atlas: ten cells side by side of distance fields; _DigitCell is (cell width, cell height,
 //              advance) over the digit height.
+// _ReliefDepth how deep the stone's grain is, in world units over its noise; _PaintRelief the share of it that
+//              shows through paint and ink.
 precision highp float;
 
 uniform sampler2D _MainTex;
@@ -36,6 +38,8 @@ uniform float _GrainScale;
 uniform float _GrainStrength;
 uniform float _StoneGloss;
 uniform float _PaintGloss;
+uniform float _PaintRelief;
+uniform float _ReliefDepth;
 uniform vec4 _SkyColor;
 uniform vec4 _GroundColor;
 
@@ -150,8 +154,11 @@ void main() {
   bool painted = paint.a >= threshold;
   float cover = painted ? 1.0 : paint.a / threshold;
   float gloss = painted ? mix(_PaintGloss, 1.0, (paint.a - threshold) / (1.0 - threshold)) : _StoneGloss;
-  // Hand-laid paint: its thickness varies a little, and the stone's grain shows faintly through.
-  vec3 laid = paint.rgb * (1.0 + 0.05 * (clouds - 0.5)) * mix(vec3(1.0), stone / _StoneColor.rgb, 0.12);
+  // Hand-laid paint: its thickness varies a little, and the stone's grain shows faintly through. A placeholder is
+  // a thin glaze that keeps most of the grain; the share falls to that of paint as the glaze thickens, so that
+  // nothing steps where the two meet.
+  float grainThrough = mix(0.12, 0.75, 1.0 - smoothstep(0.7, 1.0, cover));
+  vec3 laid = paint.rgb * (1.0 + 0.05 * (clouds - 0.5)) * mix(vec3(1.0), stone / _StoneColor.rgb, grainThrough);
   vec3 albedo = mix(stone, laid, cover);
 
   // Line art and glint: sharp at any zoom, thick enough to hide the reference image's steps.
@@ -162,13 +169,18 @@ void main() {
   albedo = mix(albedo, _GlintColor.rgb, glint);
   albedo = mix(albedo, _NumberColor.rgb, NumberInk(v_UV, paint.a) * _NumberColor.a);
 
-  // Bare stone is a little rough: its grain tilts the normal; paint fills the pores.
-  float height = Mottle(kTurn * p * 7.0) * (1.0 - cover) * (1.0 - line);
+  // The stone's relief tilts the normal. It is taken from noise alone, so that no edge of paint, line or number
+  // shows as a ridge; paint and ink fill the pores in part, so under them it is weaker but still catches the gloss.
+  // The finer octave fades out where it would be smaller than a pixel.
+  vec3 q = kTurn * p * 11.0;
+  float detail = 1.0 - smoothstep(0.25, 0.6, length(fwidth(q * 3.7)));
+  float relief = Mottle(q) + 0.45 * detail * ValueNoise(kTurn * q * 3.7 + 5.3);
+  float reliefStrength = mix(1.0, _PaintRelief, max(cover, line)) * _GrainStrength;
   vec3 dpdx = dFdx(v_WorldPosition), dpdy = dFdy(v_WorldPosition);
   vec3 r1 = cross(dpdy, n), r2 = cross(n, dpdx);
   float det = dot(dpdx, r1);
-  vec3 gradient = sign(det) * (dFdx(height) * r1 + dFdy(height) * r2);
-  vec3 bumped = normalize(abs(det) * n - gradient * 0.004 * _GrainStrength);
+  vec3 gradient = sign(det) * (dFdx(relief) * r1 + dFdy(relief) * r2);
+  vec3 bumped = normalize(abs(det) * n - gradient * _ReliefDepth * reliefStrength);
   n = normalize(mix(n, bumped, step(1e-12, abs(det))));
 
   vec3 l = normalize(u_LightDirection);
