@@ -12,6 +12,8 @@
 // _NumbersShown 1 writes the numbers of unpainted areas, 0 none.
 // _Digits      the digit atlas: ten cells side by side of distance fields; _DigitCell is (cell width, cell height,
 //              advance) over the digit height.
+// _ReliefDepth how deep the stone's grain is, in world units over its noise; _PaintRelief the share of it that
+//              shows through paint and ink.
 precision highp float;
 
 uniform sampler2D _MainTex;
@@ -36,9 +38,12 @@ uniform float _GrainScale;
 uniform float _GrainStrength;
 uniform float _StoneGloss;
 uniform float _PaintGloss;
+uniform float _PaintRelief;
+uniform float _ReliefDepth;
 uniform vec4 _SkyColor;
 uniform vec4 _GroundColor;
 
+uniform mat3 u_NormalMatrix;
 uniform vec3 u_LightDirection;
 uniform vec4 u_LightColor;
 uniform vec4 u_AmbientColor;
@@ -74,6 +79,23 @@ float ValueNoise(vec3 p) {
   float n111 = Hash(i + vec3(1, 1, 1));
   return mix(mix(mix(n000, n100, u.x), mix(n010, n110, u.x), u.y), mix(mix(n001, n101, u.x), mix(n011, n111, u.x), u.y),
              u.z);
+}
+
+// The gradient of ValueNoise at p (whose value it answers too).
+float ValueNoiseGradient(vec3 p, out vec3 gradient) {
+  vec3 i = floor(p);
+  vec3 f = fract(p);
+  vec3 u = f * f * f * (f * (f * 6.0 - 15.0) + 10.0);
+  vec3 du = 30.0 * f * f * (f * (f - 2.0) + 1.0);
+  float a = Hash(i), b = Hash(i + vec3(1, 0, 0)), c = Hash(i + vec3(0, 1, 0)), d = Hash(i + vec3(1, 1, 0));
+  float e = Hash(i + vec3(0, 0, 1)), g = Hash(i + vec3(1, 0, 1)), h = Hash(i + vec3(0, 1, 1));
+  float k = Hash(i + vec3(1, 1, 1));
+  float k1 = b - a, k2 = c - a, k3 = e - a, k4 = a - b - c + d, k5 = a - c - e + h, k6 = a - b - e + g;
+  float k7 = -a + b + c - d + e - g - h + k;
+  gradient = du * vec3(k1 + k4 * u.y + k6 * u.z + k7 * u.y * u.z, k2 + k5 * u.z + k4 * u.x + k7 * u.z * u.x,
+                       k3 + k6 * u.x + k5 * u.y + k7 * u.x * u.y);
+  return a + k1 * u.x + k2 * u.y + k3 * u.z + k4 * u.x * u.y + k5 * u.y * u.z + k6 * u.z * u.x +
+         k7 * u.x * u.y * u.z;
 }
 
 // Octaves turned against each other, so that no lattice shows.
@@ -150,8 +172,11 @@ void main() {
   bool painted = paint.a >= threshold;
   float cover = painted ? 1.0 : paint.a / threshold;
   float gloss = painted ? mix(_PaintGloss, 1.0, (paint.a - threshold) / (1.0 - threshold)) : _StoneGloss;
-  // Hand-laid paint: its thickness varies a little, and the stone's grain shows faintly through.
-  vec3 laid = paint.rgb * (1.0 + 0.05 * (clouds - 0.5)) * mix(vec3(1.0), stone / _StoneColor.rgb, 0.12);
+  // Hand-laid paint: its thickness varies a little, and the stone's grain shows faintly through. A placeholder is
+  // a thin glaze that keeps most of the grain; the share falls to that of paint as the glaze thickens, so that
+  // nothing steps where the two meet.
+  float grainThrough = mix(0.12, 0.75, 1.0 - smoothstep(0.7, 1.0, cover));
+  vec3 laid = paint.rgb * (1.0 + 0.05 * (clouds - 0.5)) * mix(vec3(1.0), stone / _StoneColor.rgb, grainThrough);
   vec3 albedo = mix(stone, laid, cover);
 
   // Line art and glint: sharp at any zoom, thick enough to hide the reference image's steps.
@@ -162,14 +187,22 @@ void main() {
   albedo = mix(albedo, _GlintColor.rgb, glint);
   albedo = mix(albedo, _NumberColor.rgb, NumberInk(v_UV, paint.a) * _NumberColor.a);
 
-  // Bare stone is a little rough: its grain tilts the normal; paint fills the pores.
-  float height = Mottle(kTurn * p * 7.0) * (1.0 - cover) * (1.0 - line);
-  vec3 dpdx = dFdx(v_WorldPosition), dpdy = dFdy(v_WorldPosition);
-  vec3 r1 = cross(dpdy, n), r2 = cross(n, dpdx);
-  float det = dot(dpdx, r1);
-  vec3 gradient = sign(det) * (dFdx(height) * r1 + dFdy(height) * r2);
-  vec3 bumped = normalize(abs(det) * n - gradient * 0.004 * _GrainStrength);
-  n = normalize(mix(n, bumped, step(1e-12, abs(det))));
+  // The stone's relief tilts the normal. It is taken from noise alone, so that no edge of paint, line or number
+  // shows as a ridge; paint and ink fill the pores in part, so under them it is weaker but still catches the gloss.
+  // Its gradient is exact rather than a difference between neighbouring pixels, which would show in blocks of
+  // two when magnified. The finer octave fades out where it would be smaller than a pixel.
+  vec3 q = kTurn * p * 11.0;
+  float detail = 1.0 - smoothstep(0.25, 0.6, length(fwidth(q * 3.7)));
+  vec3 g1, g2, g3;
+  ValueNoiseGradient(q, g1);
+  ValueNoiseGradient(kTurn * q * 2.03 + 1.7, g2);
+  ValueNoiseGradient(kTurn * q * 3.7 + 5.3, g3);
+  vec3 reliefQ = 0.65 * g1 + transpose(kTurn) * (0.35 * 2.03 * g2 + 0.25 * 3.7 * detail * g3);
+  vec3 reliefWorld = u_NormalMatrix * (transpose(kTurn) * reliefQ * (11.0 * _GrainScale));
+  // Smoother paint is laid thicker and levels more of the grain.
+  float smoothness = painted ? (paint.a - threshold) / (1.0 - threshold) : 0.0;
+  float reliefStrength = mix(1.0, _PaintRelief * (1.0 - 0.5 * smoothness), max(cover, line)) * _GrainStrength;
+  n = normalize(n - (reliefWorld - dot(reliefWorld, n) * n) * _ReliefDepth * reliefStrength);
 
   vec3 l = normalize(u_LightDirection);
   float facing = dot(n, l);

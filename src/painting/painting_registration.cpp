@@ -7,7 +7,6 @@
 #include "painting/morph/mesh_morpher.h"
 #include "painting/morph/plonket_wrinkles.h"
 #include "painting/painter/mesh_painter.h"
-#include "painting/painter/paint_layer_preview.h"
 #include "painting/painter/rock_numbers.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
@@ -16,6 +15,7 @@
 #include "painting/stage/cam_manager.h"
 #include "painting/stage/environment_reflections_override.h"
 #include "painting/stage/lights_manager.h"
+#include "painting/stage/rock_stage_painter.h"
 #include "painting/stage/ui_world_ray.h"
 #include "painting/stage/world_transform_manager.h"
 
@@ -24,7 +24,6 @@ namespace Tessary {
 void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshPainter>();
   registry.Register<RockNumbers>();
-  registry.Register<PaintLayerPreview>();
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();
   registry.Register<MeshPinchPan>();
@@ -39,6 +38,7 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<LightsManager>();
   registry.Register<UIWorldRay>();
   registry.Register<EnvironmentReflectionsOverride>();
+  registry.Register<RockStagePainter>();
 }
 
 }  // namespace Tessary

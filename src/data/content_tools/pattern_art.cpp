@@ -51,12 +51,9 @@ bool InsidePolygon(float x, float y, const std::vector<std::array<float, 2>>& po
   return inside;
 }
 
-float GridLines(float u, float v) {
-  auto line = [](float t) {
-    const float cell = Fract(t * 4.0F);
-    return std::min(cell, 1.0F - cell) * 16.0F < 1.0F;
-  };
-  return line(u) || line(v) ? 1.0F : 0.0F;
+/// The grid of the selected number: small checks, eight a tile, fine enough to read as a grid on the smallest area.
+float GridChecks(float u, float v) {
+  return (static_cast<int>(std::floor(u * 8.0F)) + static_cast<int>(std::floor(v * 8.0F))) % 2 == 0 ? 1.0F : 0.0F;
 }
 
 float Dots(float u, float v) {
@@ -182,7 +179,7 @@ struct Pattern {
 const std::vector<Pattern>& Patterns() {
   static const std::vector<Pattern> patterns = {
       {"empty", [](float, float) { return 1.0F; }},
-      {"grid", GridLines},
+      {"grid", GridChecks},
       {"dots", Dots},
       {"stripes", Stripes},
       {"checks", Checks},
@@ -284,7 +281,7 @@ PatternAtlas AtlasEntries(const std::string& texturePath) {
 Platform::Image RenderGrid() {
   Platform::Image image{.Width = TileSize, .Height = TileSize};
   image.Pixels.assign(static_cast<std::size_t>(TileSize) * TileSize * 4, 0);
-  DrawTile(image, 0, 0, GridLines);
+  DrawTile(image, 0, 0, GridChecks);
   return image;
 }
 
