@@ -5,15 +5,11 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "ads/ad_registration.h"
-#include "data/data_registration.h"
-#include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav.h"
 #include "engine/core/failure.h"
 #include "engine/physics/physics.h"
-#include "engine/render/components/render_components.h"
 #include "engine/render/components/scene_renderer.h"
 #include "engine/render/render_assets.h"
 #include "engine/scene/scene.h"
@@ -22,16 +18,13 @@
 #include "engine/text/typesetter.h"
 #include "engine/ui/controls/control_components.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_renderer.h"
 #include "foundation/foundation_setup.h"
 #include "foundation/prefs/kelvorin_prefs.h"
-#include "game/game_registration.h"
-#include "painting/painting_registration.h"
 #include "platform/log.h"
 #include "services/runtime/service_hub.h"
 #include "services/service_components.h"
-#include "ui/screen_registration.h"
+#include "tools/registry/every_component.h"
 
 namespace TessaryApp {
 namespace {
@@ -42,23 +35,7 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
-void RegisterComponents() {
-  auto& registry = Engine::TypeRegistry::Instance();
-  Engine::RegisterSceneComponents(registry);
-  Engine::RegisterUiComponents(registry);
-  Engine::RegisterControlComponents(registry);
-  Engine::RegisterRenderComponents(registry);
-  Engine::RegisterPhysicsComponents(registry);
-  Engine::RegisterAnimationComponents(registry);
-  Kelvorin::RegisterFoundationComponents(registry);
-  ::Services::RegisterServiceComponents(registry);
-  Tessary::RegisterDataComponents(registry);
-  Tessary::RegisterPaintingComponents(registry);
-  Tessary::RegisterGameComponents(registry);
-  Tessary::RegisterScreenComponents(registry);
-  Tessary::RegisterAdComponents(registry);
-  registry.Register<Engine::AudioSource>();
-}
+void RegisterComponents() { Tessary::RegisterEveryComponent(Engine::TypeRegistry::Instance()); }
 
 void InstallAssetLoaders(Engine::Application& application) {
   Engine::InstallRenderAssetLoaders(application.GetGraphics().Shaders());

@@ -9,8 +9,8 @@
 #include "data/catalogue/plonket_create_data.h"
 #include "data/paintings/plonket_data.h"
 #include "data/settings/game_settings.h"
-#include "engine/animation/animation_registration.h"
 #include "engine/animation/animator.h"
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -19,7 +19,6 @@
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_filter.h"
 #include "engine/render/components/mesh_renderer.h"
-#include "engine/render/components/render_components.h"
 #include "engine/render/components/render_settings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -32,11 +31,10 @@
 #include "engine/scene/type_registry.h"
 #include "engine/time/time.h"
 #include "foundation/prefs/kelvorin_prefs.h"
-#include "game/game_registration.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
 #include "painting/painter/mesh_painter.h"
-#include "painting/painting_registration.h"
+#include "tools/registry/every_component.h"
 
 namespace Bench {
 namespace {
@@ -76,24 +74,7 @@ std::shared_ptr<Engine::Mesh> ScreenQuad() {
 }
 
 void Step() {
-  Engine::Time::BeginFrame(FrameSeconds);
-  Engine::Input::Update(FrameSeconds);
-  Engine::SceneManager::Update();
-  Engine::RoutineRunner::ResumeAfterUpdate();
-  Engine::Animator::UpdateAll(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-  Engine::SceneManager::LateUpdate();
-  Engine::RoutineRunner::ResumeAtEndOfFrame();
-  Engine::SceneManager::FlushDestroyed();
-}
-
-void Register() {
-  auto& registry = Engine::TypeRegistry::Instance();
-  Engine::RegisterSceneComponents(registry);
-  Engine::RegisterRenderComponents(registry);
-  Engine::RegisterPhysicsComponents(registry);
-  Engine::RegisterAnimationComponents(registry);
-  RegisterPaintingComponents(registry);
-  RegisterGameComponents(registry);
+  Engine::StepScene(FrameSeconds, [] { Engine::Input::Update(FrameSeconds); });
 }
 
 void MakeBackground(Engine::Graphics& graphics) {
@@ -131,17 +112,6 @@ void MakeLights() {
   light.Intensity = 0.8F;
 }
 
-void MakeCatalogue() {
-  Engine::Object& object = Engine::Object::Create("Catalogue");
-  object.SetActive(false);
-  auto& catalogue = object.AddComponent<PlonketCreateData>();
-  catalogue.Catalogue = "data/color_catalogue.json";
-  catalogue.patternsAtlas = Engine::Assets::Load<PatternAtlas>("data/patterns.json");
-  catalogue.emptySprite = "empty";
-  catalogue.palettePlonket = std::make_shared<CreateElementPlonketProto>();
-  object.SetActive(true);
-}
-
 }  // namespace
 
 RockStage::Scratch::Scratch() {
@@ -168,7 +138,7 @@ RockStage::RockStage()
   Engine::Assets::SetRoot(TESSARY_CONTENT_DIR);
   Engine::Assets::AddRoot(TESSARY_BAKED_CONTENT_DIR);
   Engine::InstallRenderAssetLoaders(shaders_);
-  Register();
+  RegisterEveryComponent(Engine::TypeRegistry::Instance());
   Kelvorin::SDK::KelvorinPrefs::UseStore(&prefs_);
   Engine::SceneManager::Reset();
   Engine::Time::Reset();
@@ -178,7 +148,7 @@ RockStage::RockStage()
   settings_ = GameSettings::LoadShipped();
   GameSettings::SetCurrent(settings_);
   TessaryManager::SetGameMode(GameMode::FreePaint);
-  MakeCatalogue();
+  Engine::SceneLoader::InstantiateTemplate("templates/catalogue");
   Engine::Object::Create("TessaryManager").AddComponent<TessaryManager>();
   MakeBackground(graphics_);
   MakeLights();

@@ -1,4 +1,5 @@
 #include "painting/painting_fixture.h"
+#include "engine/app/scene_step.h"
 
 #include <unistd.h>
 
@@ -142,13 +143,7 @@ std::shared_ptr<PlonketData> PaintingTest::NewPainting(const std::string& rock,
 }
 
 void PaintingTest::Frame(double seconds) {
-  Engine::Time::BeginFrame(seconds);
-  Engine::Input::Update(static_cast<float>(seconds));
-  Engine::SceneManager::Update();
-  Engine::RoutineRunner::ResumeAfterUpdate();
-  Engine::SceneManager::LateUpdate();
-  Engine::RoutineRunner::ResumeAtEndOfFrame();
-  Engine::SceneManager::FlushDestroyed();
+  Engine::StepScene(seconds, [seconds] { Engine::Input::Update(static_cast<float>(seconds)); });
 }
 
 void PaintingTest::Run(double seconds) {

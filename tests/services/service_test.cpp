@@ -1,4 +1,5 @@
 #include "services/service_test.h"
+#include "engine/app/scene_step.h"
 
 #include <fstream>
 
@@ -48,13 +49,9 @@ ServiceTest::~ServiceTest() {
 
 void ServiceTest::Frame(double seconds) {
   clock.Advance(seconds);
-  Engine::Time::BeginFrame(seconds);
-  if (ServiceHub::Exists()) ServiceHub::Current().Frame();
-  Engine::SceneManager::Update();
-  Engine::RoutineRunner::ResumeAfterUpdate();
-  Engine::SceneManager::LateUpdate();
-  Engine::RoutineRunner::ResumeAtEndOfFrame();
-  Engine::SceneManager::FlushDestroyed();
+  Engine::StepScene(seconds, [] {
+    if (ServiceHub::Exists()) ServiceHub::Current().Frame();
+  });
 }
 
 void ServiceTest::WriteConfigFile(const std::string& name, const std::string& text) {

@@ -7,6 +7,7 @@
 
 #include "ads/ad_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/app/scene_step.h"
 #include "engine/core/screen.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/ui/canvas_scaler.h"
@@ -50,15 +51,7 @@ class ScreenTest : public Engine::Testing::UiTest {
     Engine::UiScreen::Set({static_cast<float>(width), static_cast<float>(height)});
   }
 
-  static void Frame(double seconds = 1.0 / 64) {
-    Engine::Time::BeginFrame(seconds);
-    Engine::SceneManager::Update();
-    Engine::RoutineRunner::ResumeAfterUpdate();
-    Engine::Animator::UpdateAll(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-    Engine::SceneManager::LateUpdate();
-    Engine::RoutineRunner::ResumeAtEndOfFrame();
-    Engine::SceneManager::FlushDestroyed();
-  }
+  static void Frame(double seconds = 1.0 / 64) { Engine::StepScene(seconds); }
   /// Frames of 1/64 s, a step that adds up without rounding, until `seconds` have passed.
   static void Advance(double seconds) {
     for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 64) Frame();

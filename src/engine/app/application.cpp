@@ -4,16 +4,14 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/animation/animator.h"
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
-#include "engine/routines/routine_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_screen.h"
 #include "platform/audio_device.h"
 #include "platform/log.h"
@@ -117,17 +115,11 @@ void Application::HandleEvents() {
 void Application::Frame(double seconds, bool draw) {
   HandleEvents();
   if (quit_) return;
-  Time::BeginFrame(seconds);
-  RunPasses(Phase::BeforeUpdate);
-  SceneManager::Update();
-  RoutineRunner::ResumeAfterUpdate();
-  TweenSystem::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
-  Animator::UpdateAll(Time::DeltaTime(), Time::UnscaledDeltaTime());
-  RunPasses(Phase::AfterUpdate);
-  SceneManager::LateUpdate();
-  if (draw) Draw();
-  RoutineRunner::ResumeAtEndOfFrame();
-  SceneManager::FlushDestroyed();
+  StepScene(
+      seconds, [this] { RunPasses(Phase::BeforeUpdate); }, [this] { RunPasses(Phase::AfterUpdate); },
+      [this, draw] {
+        if (draw) Draw();
+      });
   if (!device_) mixer_.Advance(seconds);
 }
 

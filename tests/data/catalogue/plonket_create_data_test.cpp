@@ -4,8 +4,11 @@
 
 #include "data/catalogue/plonket_create_data.h"
 #include "data/data_fixture.h"
+#include "data/data_registration.h"
 #include "data/settings/game_settings.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/type_registry.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -18,15 +21,8 @@ using ::testing::Not;
 class ColorCatalogueTest : public DataTest {
  protected:
   PlonketCreateData& Shipped() {
-    Engine::Object& object = Engine::Object::Create("Catalogue");
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<PlonketCreateData>();
-    catalogue.Catalogue = "data/color_catalogue.json";
-    catalogue.patternsAtlas = Engine::Assets::Load<PatternAtlas>("data/patterns.json");
-    catalogue.emptySprite = "empty";
-    catalogue.palettePlonket = std::make_shared<CreateElementPlonketProto>();
-    object.SetActive(true);
-    return catalogue;
+    RegisterDataComponents(Engine::TypeRegistry::Instance());
+    return *Engine::SceneLoader::InstantiateTemplate("templates/catalogue").GetComponent<PlonketCreateData>();
   }
 
   void Remote(std::string hidden) {

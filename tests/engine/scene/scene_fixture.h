@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/scene_step.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -22,14 +23,7 @@ class SceneTest : public ::testing::Test {
   }
   void TearDown() override { SceneManager::Reset(); }
 
-  static void Frame(double seconds = 1.0 / 60) {
-    Time::BeginFrame(seconds);
-    SceneManager::Update();
-    RoutineRunner::ResumeAfterUpdate();
-    SceneManager::LateUpdate();
-    RoutineRunner::ResumeAtEndOfFrame();
-    SceneManager::FlushDestroyed();
-  }
+  static void Frame(double seconds = 1.0 / 60) { StepScene(seconds); }
 };
 
 /// Writes every hook it receives into a shared log, as "<object>.<hook>".

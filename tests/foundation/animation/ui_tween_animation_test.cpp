@@ -1,4 +1,5 @@
 #include "foundation/animation/ui_tween_animation.h"
+#include "engine/app/scene_step.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,7 @@ class TweenAnimationTest : public Testing::FoundationTest {
     FoundationTest::TearDown();
   }
   /// A frame of the loop, tweens included.
-  void Step(double seconds = 0.0625) {
-    Engine::Time::BeginFrame(seconds);
-    Engine::SceneManager::Update();
-    Engine::TweenSystem::Main().Tick(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-    Engine::RoutineRunner::ResumeAfterUpdate();
-    Engine::SceneManager::LateUpdate();
-    Engine::RoutineRunner::ResumeAtEndOfFrame();
-    Engine::SceneManager::FlushDestroyed();
-  }
+  void Step(double seconds = 0.0625) { Engine::StepScene(seconds); }
   UITweenAnimation& Animated(float duration) {
     auto& animation = Engine::Object::Create("Panel", nullptr, true).AddComponent<UITweenAnimation>();
     animation.Duration = duration;

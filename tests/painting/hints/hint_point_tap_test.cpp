@@ -16,14 +16,13 @@
 #include "data/catalogue/plonket_create_data.h"
 #include "data/rocks/themed_rock_collection.h"
 #include "data/settings/game_settings.h"
-#include "engine/animation/animation_registration.h"
 #include "engine/animation/animator.h"
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/render_components.h"
 #include "engine/render/components/scene_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
@@ -34,14 +33,13 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/time/time.h"
-#include "game/game_registration.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painting_fixture.h"
-#include "painting/painting_registration.h"
 #include "support/gl_test_context.h"
+#include "tools/registry/every_component.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
 #include "ui/create/undo_redo_panel.h"
@@ -86,13 +84,7 @@ class HintPointTapTest : public Testing::PaintingTest {
  protected:
   void SetUp() override {
     PaintingTest::SetUp();
-    auto& registry = Engine::TypeRegistry::Instance();
-    Engine::RegisterSceneComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    RegisterPaintingComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterEveryComponent(Engine::TypeRegistry::Instance());
     Engine::Screen::SetGameSize(540, 960);
 
     // Fills run at the quicker duration: the frame after the tap ends them.
@@ -100,14 +92,7 @@ class HintPointTapTest : public Testing::PaintingTest {
     settings->MeshPainting.PaintFillDuration = settings->MeshPainting.PaintFillDurationQuicker;
     GameSettings::SetCurrent(settings);
 
-    Engine::Object& catalogueObject = Engine::Object::Create("Catalogue");
-    catalogueObject.SetActive(false);
-    catalogue = &catalogueObject.AddComponent<PlonketCreateData>();
-    catalogue->Catalogue = "data/color_catalogue.json";
-    catalogue->patternsAtlas = Engine::Assets::Load<PatternAtlas>("data/patterns.json");
-    catalogue->emptySprite = "empty";
-    catalogue->palettePlonket = std::make_shared<CreateElementPlonketProto>();
-    catalogueObject.SetActive(true);
+    catalogue = Engine::SceneLoader::InstantiateTemplate("templates/catalogue").GetComponent<PlonketCreateData>();
 
     Engine::Object& eye = Engine::Object::Create("Main Camera");
     eye.GetTransform().SetPosition({0, 0, -13});
@@ -135,14 +120,7 @@ class HintPointTapTest : public Testing::PaintingTest {
 
   /// A frame in the loop's order: input, Update, animators, LateUpdate.
   static void Step(float seconds) {
-    Engine::Time::BeginFrame(seconds);
-    Engine::Input::Update(seconds);
-    Engine::SceneManager::Update();
-    Engine::RoutineRunner::ResumeAfterUpdate();
-    Engine::Animator::UpdateAll(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-    Engine::SceneManager::LateUpdate();
-    Engine::RoutineRunner::ResumeAtEndOfFrame();
-    Engine::SceneManager::FlushDestroyed();
+    Engine::StepScene(seconds, [seconds] { Engine::Input::Update(seconds); });
   }
 
   /// What a tap on an area's hint point did wrong, or nothing.

@@ -1,4 +1,5 @@
 #include "rock_fixture.h"
+#include "engine/app/scene_step.h"
 
 #include <algorithm>
 
@@ -96,13 +97,7 @@ void RockTest::TearDown() {
 }
 
 void RockTest::Frame(float seconds) {
-  Engine::Input::Update(seconds);
-  Engine::Time::BeginFrame(seconds);
-  Engine::SceneManager::Update();
-  Engine::RoutineRunner::ResumeAfterUpdate();
-  Engine::SceneManager::LateUpdate();
-  Engine::RoutineRunner::ResumeAtEndOfFrame();
-  Engine::SceneManager::FlushDestroyed();
+  Engine::StepScene(seconds, [seconds] { Engine::Input::Update(seconds); });
 }
 
 std::shared_ptr<MeshMorpherConfiguration> RockTest::Tuning() const {

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -85,14 +86,7 @@ class MovingRockTest : public Engine::Testing::SceneTest {
   }
 
   static void Frame(float seconds = kFrame) {
-    Engine::Time::BeginFrame(seconds);
-    Engine::Input::Update(seconds);
-    Engine::SceneManager::Update();
-    Engine::RoutineRunner::ResumeAfterUpdate();
-    Engine::Animator::UpdateAll(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-    Engine::SceneManager::LateUpdate();
-    Engine::RoutineRunner::ResumeAtEndOfFrame();
-    Engine::SceneManager::FlushDestroyed();
+    Engine::StepScene(seconds, [seconds] { Engine::Input::Update(seconds); });
   }
   static void Frames(int count, float seconds = kFrame) {
     for (int i = 0; i < count; ++i) Frame(seconds);

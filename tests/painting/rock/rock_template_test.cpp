@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation/animation_registration.h"
 #include "engine/assets/bytes_asset.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components/mesh_filter.h"
 #include "engine/render/components/mesh_renderer.h"
-#include "engine/render/components/render_components.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
-#include "game/game_registration.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painter/rock_numbers.h"
-#include "painting/painting_registration.h"
 #include "support/gl_test_context.h"
+#include "tools/registry/every_component.h"
 
 namespace Tessary {
 namespace {
@@ -24,13 +21,7 @@ namespace {
 class RockTemplateTest : public testing::Test {
  protected:
   RockTemplateTest() {
-    auto& registry = Engine::TypeRegistry::Instance();
-    Engine::RegisterSceneComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    RegisterPaintingComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterEveryComponent(Engine::TypeRegistry::Instance());
     Engine::SceneManager::Reset();
     Engine::SceneManager::CreateScene("Test");
   }

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "data/data_registration.h"
 #include "data/settings/game_settings.h"
-#include "engine/animation/animation_registration.h"
 #include "engine/core/failure.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/render_components.h"
 #include "engine/render/components/scene_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
@@ -18,13 +15,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
-#include "game/game_registration.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painter/rock_numbers.h"
 #include "painting/painting_fixture.h"
-#include "painting/painting_registration.h"
 #include "painting/stage/rock_stage_painter.h"
 #include "support/gl_test_context.h"
+#include "tools/registry/every_component.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -35,14 +31,7 @@ class RockStageTest : public PaintingTest {
  protected:
   void SetUp() override {
     PaintingTest::SetUp();
-    auto& registry = Engine::TypeRegistry::Instance();
-    Engine::RegisterSceneComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    RegisterDataComponents(registry);
-    RegisterPaintingComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterEveryComponent(Engine::TypeRegistry::Instance());
     GameSettings::SetCurrent(GameSettings::LoadShipped());
     Engine::SceneLoader::Load("RockStage");
     stage = FindStage();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/scene_step.h"
 #include "engine/input/input.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -33,15 +34,13 @@ class ControlsTest : public UiTest {
   }
 
   static void Step(double seconds = 1.0 / 60) {
-    Time::BeginFrame(seconds);
-    Input::Update(Time::UnscaledDeltaTime());
-    EventSystem::Process();
-    SceneManager::Update();
-    RoutineRunner::ResumeAfterUpdate();
-    SceneManager::LateUpdate();
-    LayoutRebuilder::RebuildDirty();
-    RoutineRunner::ResumeAtEndOfFrame();
-    SceneManager::FlushDestroyed();
+    StepScene(
+        seconds,
+        [] {
+          Input::Update(Time::UnscaledDeltaTime());
+          EventSystem::Process();
+        },
+        NoStep{}, [] { LayoutRebuilder::RebuildDirty(); });
   }
 
   /// The screen point of a canvas position.
