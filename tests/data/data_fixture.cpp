@@ -1,7 +1,5 @@
 #include "data/data_fixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,25 +11,12 @@
 #include "foundation/app/app_version.h"
 #include "foundation/hooks/app_hooks.h"
 #include "foundation/prefs/kelvorin_prefs.h"
+#include "support/source_tree.h"
+#include "support/synthetic_catalogue.h"
 
 namespace Tessary::Testing {
 
-std::filesystem::path ShippedContent() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
-
-ScratchFolder::ScratchFolder() {
-  std::error_code error;
-  const std::filesystem::path memory = "/dev/shm";
-  const bool inMemory = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0;
-  std::string pattern = ((inMemory ? memory : std::filesystem::temp_directory_path()) / "tessary-data-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
+std::filesystem::path ShippedContent() { return SourceTree() / "content"; }
 
 std::string SentEvent::Text(std::string_view key) const {
   for (const auto& [name, value] : Parameters) {
@@ -99,36 +84,9 @@ bool DataTest::Logged(std::string_view part) const {
 }
 
 PlonketCreateData& DataTest::MakeCatalogue(const std::vector<std::string>& groups, int colorsPerGroup) {
-  Engine::Object& object = Engine::Object::Create("Catalogue");
-  object.SetActive(false);
-  auto& catalogue = object.AddComponent<PlonketCreateData>();
-  auto atlas = std::make_shared<PatternAtlas>();
-  atlas->Sprites = {{.Name = "dots", .Rect = {0, 0, 64, 64}}, {.Name = "empty", .Rect = {64, 0, 64, 64}}};
-  catalogue.patternsAtlas = atlas;
-  catalogue.emptySprite = "empty";
-  auto category = std::make_shared<CreateElementColorCategory>();
-  category->name = "all";
-  float shade = 0.1F;
-  for (const std::string& groupName : groups) {
-    auto group = std::make_shared<CreateElementColorGroup>();
-    group->name = groupName;
-    for (int i = 1; i <= colorsPerGroup; ++i) {
-      auto color = std::make_shared<CreateElementPlonketColor>();
-      color->name = groupName + std::to_string(i);
-      color->color = color->color2 = {shade, 1 - shade, 0.5F, 1};
-      shade += 0.05F;
-      group->colors.push_back(color);
-    }
-    catalogue.colorGroups.push_back(group);
-    category->colorGroups.push_back(groupName);
-  }
-  catalogue.colorCategories.push_back(category);
-  catalogue.guideColors = std::make_shared<CreateElementColorGroup>();
-  catalogue.guideColors->name = "guide";
-  catalogue.guideColors->isGuide = true;
-  catalogue.palettePlonket = std::make_shared<CreateElementPlonketProto>();
-  object.SetActive(true);
-  return catalogue;
+  std::vector<SyntheticGroup> specs;
+  for (const std::string& name : groups) specs.push_back({.Name = name, .Count = colorsPerGroup});
+  return MakeSyntheticCatalogue(specs);
 }
 
 PlonketLibrary& DataTest::MakeLibrary() { return Engine::Object::Create("Library").AddComponent<PlonketLibrary>(); }

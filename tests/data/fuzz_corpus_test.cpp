@@ -4,13 +4,12 @@
 #include <fstream>
 
 #include "../../fuzz/plonket_input.h"
+#include "support/source_tree.h"
 
 namespace Tessary::Testing {
 namespace {
 
-std::filesystem::path Corpus() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus";
-}
+std::filesystem::path Corpus() { return SourceTree() / "fuzz" / "corpus"; }
 
 // Every seed the fuzzer starts from, and every finding kept beside them, runs through the same entry point: a
 // broken property or a failure of a foreign kind aborts the test program.

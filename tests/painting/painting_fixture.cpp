@@ -1,7 +1,4 @@
 #include "painting/painting_fixture.h"
-#include "engine/app/scene_step.h"
-
-#include <unistd.h>
 
 #include "data/catalogue/create_element_color_group.h"
 #include "data/catalogue/legacy_elements.h"
@@ -9,6 +6,7 @@
 #include "data/data_hooks.h"
 #include "data/settings/game_settings.h"
 #include "data/storage/persistent_data.h"
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/routines/routine_runner.h"
@@ -23,24 +21,12 @@
 #include "game/tessary_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "platform/log.h"
+#include "support/source_tree.h"
+#include "support/synthetic_catalogue.h"
 #include "ui/create/color_palette.h"
 #include "ui/shell/plonket_ui.h"
 
 namespace Tessary::Testing {
-
-ScratchFolder::ScratchFolder() {
-  std::error_code error;
-  const std::filesystem::path memory = "/dev/shm";
-  const bool inMemory = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0;
-  std::string pattern =
-      ((inMemory ? memory : std::filesystem::temp_directory_path()) / "tessary-painting-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 void PaintingTest::SetUp() {
   Engine::SceneManager::Reset();
@@ -51,8 +37,7 @@ void PaintingTest::SetUp() {
   Engine::RegisterUiComponents(Engine::TypeRegistry::Instance());
   Engine::SceneManager::CreateScene("Main");
   ownsAssets_ = Engine::Assets::Root().empty();
-  if (ownsAssets_)
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content");
+  if (ownsAssets_) Engine::Assets::SetRoot(SourceTree() / "content");
   GetPersistentDataFileInfo::Use(&files, folder.Path());
   store_ = std::make_unique<Platform::SettingsStore>(files, folder.Path() / "settings.json",
                                                      Platform::SettingsStoreOptions{.WriteAtOnce = true});
@@ -96,41 +81,8 @@ void PaintingTest::TearDown() {
 }
 
 PlonketCreateData& PaintingTest::MakeCatalogue(std::shared_ptr<PatternAtlas> atlas) {
-  Engine::Object& object = Engine::Object::Create("Catalogue");
-  object.SetActive(false);
-  auto& catalogue = object.AddComponent<PlonketCreateData>();
-  if (!atlas) {
-    atlas = std::make_shared<PatternAtlas>();
-    atlas->Sprites = {{.Name = "dots", .Rect = {0, 0, 64, 64}}, {.Name = "empty", .Rect = {64, 0, 64, 64}}};
-  }
-  catalogue.patternsAtlas = atlas;
-  catalogue.emptySprite = "empty";
-  auto category = std::make_shared<CreateElementColorCategory>();
-  category->name = "all";
-  float shade = 0.1F;
-  const auto group = [&](const std::string& name, int count, const std::string& pattern) {
-    auto made = std::make_shared<CreateElementColorGroup>();
-    made->name = name;
-    for (int i = 1; i <= count; ++i) {
-      auto color = std::make_shared<CreateElementPlonketColor>();
-      color->name = name + std::to_string(i);
-      color->color = color->color2 = {shade, 1 - shade, 0.5F, 1};
-      if (!pattern.empty()) color->SetPatternName(pattern);
-      shade += 0.05F;
-      made->colors.push_back(color);
-    }
-    return made;
-  };
-  for (auto& made : {group("basic", 4, ""), group("dotted", 2, "dots")}) {
-    category->colorGroups.push_back(made->Name());
-    catalogue.colorGroups.push_back(made);
-  }
-  catalogue.colorCategories.push_back(category);
-  catalogue.guideColors = group("guide", 1, "");
-  catalogue.guideColors->isGuide = true;
-  catalogue.palettePlonket = std::make_shared<CreateElementPlonketProto>();
-  object.SetActive(true);
-  return catalogue;
+  return MakeSyntheticCatalogue({{.Name = "basic", .Count = 4}, {.Name = "dotted", .Count = 2, .Pattern = "dots"}},
+                                /*guideColors=*/1, std::move(atlas));
 }
 
 std::shared_ptr<PlonketData> PaintingTest::NewPainting(const std::string& rock,

@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
+#include "support/scratch_folder.h"
 
 namespace Tessary {
 class GameSettings;
@@ -22,19 +23,6 @@ class PlonketCreateData;
 }  // namespace Tessary
 
 namespace Tessary::Testing {
-
-/// A fresh folder, removed with everything in it at the end of the scope.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// What every painting test stands on: a fresh scene, stored settings and a data folder of its own, new game
 /// settings, free paint, a seeded random source, remote ints the test sets, and the log lines. Assets read from the

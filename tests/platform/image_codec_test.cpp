@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/file_system.h"
+#include "support/source_tree.h"
 
 namespace Platform {
 namespace {
@@ -24,7 +25,7 @@ TEST(ImageCodec, PngKeepsEveryPixelAndAlpha) {
 
 TEST(ImageCodec, JpegDecodesOpaqueWithTheTopRowFirst) {
   FileSystem files;
-  const auto sample = std::filesystem::path(__FILE__).parent_path() / "data/two_bands.jpg";
+  const auto sample = Tessary::Testing::SourceTree() / "tests/platform/data/two_bands.jpg";
   const Image image = DecodeImage(files.ReadFile(sample).Value);
   ASSERT_EQ(image.Width, 8);
   ASSERT_EQ(image.Height, 8);

@@ -1,8 +1,8 @@
 #include "services/service_test.h"
-#include "engine/app/scene_step.h"
 
 #include <fstream>
 
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/scene/object.h"
@@ -12,12 +12,11 @@
 #include "engine/ui/controls/control_components.h"
 #include "engine/ui/ui_components.h"
 #include "services/service_components.h"
+#include "support/source_tree.h"
 
 namespace Services::Testing {
 
-std::filesystem::path ContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
+std::filesystem::path ContentFolder() { return Tessary::Testing::SourceTree() / "content"; }
 
 ServiceTest::ServiceTest() {
   static const bool registered = [] {

@@ -17,6 +17,7 @@
 #include "foundation/app/app_id.h"
 #include "foundation/foundation_setup.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "support/source_tree.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
 #include "ui/notifications/notification_panel.h"
@@ -47,7 +48,7 @@ class TemplateTest : public ScreenTest {
     Engine::RegisterAnimationComponents(registry);
     Kelvorin::RegisterFoundationComponents(registry);
     RegisterScreenComponents(registry);
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content");
+    Engine::Assets::SetRoot(Testing::SourceTree() / "content");
     Kelvorin::SDK::GameApp::Data::AppId::Reset();
     canvas = &MakeScaledCanvas().GetRectTransform();
     Object& ui = Object::Create("Interface");

@@ -1,8 +1,8 @@
 #include "foundation/animation/ui_tween_animation.h"
-#include "engine/app/scene_step.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/app/scene_step.h"
 #include "engine/scene/type_registry.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas_group.h"

@@ -9,6 +9,7 @@
 #include "foundation/app/initialize_sdk.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/hooks/device_services.h"
+#include "support/source_tree.h"
 
 namespace Kelvorin::SDK {
 namespace {
@@ -123,12 +124,12 @@ TEST(SelectQuality, RenderScaleFollowsTheGraphicsTier) {
 
 TEST(AppId, LoadsTheShippedStoreIdsAndRetriesWhenMissing) {
   Testing::LogCapture log;
-  Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path() / "../../../tests");
+  Engine::Assets::SetRoot(Tessary::Testing::SourceTree() / "tests");
   EXPECT_EQ(GameApp::Data::AppId::Instance(), nullptr);
   EXPECT_THAT(log.Lines,
               ::testing::ElementsAre("NullError: failed to load the AppId container: path=Kelvorin/SDK/ApplicationId"));
 
-  Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  Engine::Assets::SetRoot(Tessary::Testing::SourceTree() / "content");
   const auto ids = GameApp::Data::AppId::Instance();
   ASSERT_NE(ids, nullptr);
   EXPECT_FALSE(ids->Android.empty());

@@ -1,8 +1,8 @@
 #include "rock_fixture.h"
-#include "engine/app/scene_step.h"
 
 #include <algorithm>
 
+#include "engine/app/scene_step.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/physics/mesh_collider.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "support/source_tree.h"
 #include "tools/bake/pebble_mesh.h"
 #include "ui/shell/plonket_ui.h"
 
@@ -33,9 +34,7 @@ std::shared_ptr<Engine::Mesh> BakedMushroom() {
 
 }  // namespace
 
-std::filesystem::path ShippedContent() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+std::filesystem::path ShippedContent() { return SourceTree() / "content"; }
 
 void RecordingAudio::Press(const Engine::Finger&) {
   Log.push_back({"press", static_cast<float>(Engine::Time::GameTime())});

@@ -22,6 +22,7 @@
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
 #include "painting/rock/plonket_rotator.h"
+#include "support/source_tree.h"
 
 namespace Tessary::Testing {
 
@@ -50,7 +51,7 @@ class MovingRockTest : public Engine::Testing::SceneTest {
     Engine::Input::Reset();
     Engine::Input::SetOverUiTest([](Engine::Vector2 screen) { return screen.y > 800; });
     Engine::Screen::SetGameSize(540, 960);
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+    Engine::Assets::SetRoot(SourceTree() / "content");
     Engine::AnimationAssets::Clear();
 
     Engine::Object& eye = Engine::Object::Create("Main Camera");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/source_tree.h"
 #include "tools/bake/area_layout.h"
 #include "tools/bake/paint_palette.h"
 #include "tools/bake/rock_baker.h"
@@ -15,7 +16,7 @@
 namespace Tessary::Testing {
 
 /// Where the baker's test colour table and the shipped designs lie.
-inline std::filesystem::path SourceRoot() { return std::filesystem::path(__FILE__).parent_path() / "../../.."; }
+inline std::filesystem::path SourceRoot() { return Tessary::Testing::SourceTree(); }
 
 /// Designs written on a 1024-unit view; small grids keep a bake quick (the fine grid is one pixel a unit).
 class BakeTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/text.h"
 #include "foundation/app/app_id.h"
+#include "support/source_tree.h"
 #include "ui/notifications/store_page.h"
 #include "ui/screen_fixture.h"
 
@@ -23,8 +24,7 @@ class UpdatePanelTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                            "content");
+    Engine::Assets::SetRoot(Testing::SourceTree() / "content");
     Kelvorin::SDK::GameApp::Data::AppId::Reset();
     StorePage::Opener = [this](std::string_view address) {
       opened.emplace_back(address);
