@@ -2,6 +2,7 @@
 
 #include "data/paintings/plonket_data.h"
 #include "data/settings/game_settings.h"
+#include "data/settings/rendering_reflection_data.h"
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "painting/painter/mesh_painter.h"
@@ -20,6 +21,7 @@ void TessaryManager::Describe(Engine::Fields<TessaryManager>& fields) {
 void TessaryManager::Awake() {
   SingletonComponent::Awake();
   if (Settings) GameSettings::SetCurrent(Settings);
+  previousReflectionsData = std::make_shared<RenderingReflectionData>("Tessary");
   if (Engine::Transform* box = GameUtils::DeepChild(GetObject().GetTransform(), "DailyRewardBox")) {
     RewardBox = box->GetObject().GetComponent<DailyRewardBox>();
     box->GetObject().SetActive(false);
@@ -67,6 +69,10 @@ void TessaryManager::SetCurrentRock(Engine::Object* rock, std::shared_ptr<Plonke
 }
 
 void TessaryManager::RelayPaintHit(PaintHit hit) { UserPaintedArea.Invoke(std::move(hit)); }
+
+void TessaryManager::ResetEnvironmentReflections() {
+  if (previousReflectionsData) previousReflectionsData->ReplaceCurrent();
+}
 
 void TessaryManager::UserPlonk(bool) {}
 

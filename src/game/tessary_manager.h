@@ -17,6 +17,7 @@ class MeshPainter;
 class MeshAnimator;
 class MeshPinchPan;
 class DailyRewardBox;
+class RenderingReflectionData;
 
 /// The game state controller: the current screen, the painting mode, and the rock on screen with its painting.
 class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> {
@@ -48,6 +49,9 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   /// Makes `rock` the current rock with `data` its painting, and finds its parts on the rock object.
   static void SetCurrentRock(Engine::Object* rock, std::shared_ptr<PlonketData> data);
 
+  /// Puts back the environment reflection settings the scene had when the controller was created.
+  void ResetEnvironmentReflections();
+
   /// Told on every frame a real finger touches the rock; `up` on the frame it lifts. Virtual for stand-ins.
   virtual void UserPlonk(bool up);
 
@@ -59,6 +63,7 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   void RelayPaintHit(PaintHit hit);
 
   GameState state_ = GameState::Off;
+  std::shared_ptr<RenderingReflectionData> previousReflectionsData;
   static inline Tessary::GameMode gameMode_ = Tessary::GameMode::PaintByNumbers;
   static inline Engine::Handle<Engine::Object> currentRock_;
   static inline std::shared_ptr<PlonketData> currentData_;
