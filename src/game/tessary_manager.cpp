@@ -4,6 +4,7 @@
 #include "data/settings/game_settings.h"
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
@@ -37,6 +38,11 @@ void TessaryManager::SetState(GameState state) {
 }
 
 GameMode TessaryManager::GameMode() { return gameMode_; }
+
+bool TessaryManager::OnboardingDone() {
+  using Kelvorin::SDK::KelvorinPrefs;
+  return KelvorinPrefs::Get<int>("TotalRocksCreated", 0) + KelvorinPrefs::Get<int>("TotalRocksCreateCancels", 0) > 0;
+}
 
 void TessaryManager::SetGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
 

@@ -39,6 +39,10 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   static Tessary::GameMode GameMode();
   static void SetGameMode(Tessary::GameMode mode);
 
+  /// Onboarding counts as done once a painting was finished or cancelled: the stored ints "TotalRocksCreated" and
+  /// "TotalRocksCreateCancels" add up to more than 0.
+  static bool OnboardingDone();
+
   /// The rock on screen and its parts; all absent while no rock is built.
   static Engine::Handle<Engine::Object> CurrentRock();
   static PlonketData* CurrentData();
