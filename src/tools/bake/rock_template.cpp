@@ -27,16 +27,19 @@ Json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weight
     markers.push_back({{"name", PointName(hint.AreaIndex)}, {"transform", {{"position", Vector(placed.Position)}}}});
   }
 
+  const Json shadow = {{"name", "Shadow"},
+                       {"layer", 8},
+                       {"components",
+                        {{{"type", "MeshFilter"}, {"mesh", files.Shadow}},
+                         {{"type", "MeshRenderer"}, {"materials", {commons.ShadowMaterial}}}}}};
   Json mesh = {{"name", "Mesh"},
-               {"layer", 8},
                {"transform", {{"rotation", {0, 180, 0}}}},
                {"components",
                 {{{"type", "MeshFilter"}, {"mesh", files.Mesh}},
                  {{"type", "MeshRenderer"}, {"materials", {commons.SurfaceMaterial}}},
                  {{"type", "MeshCollider"}}}},
-               {"children", {{{"name", "HintPoints"}, {"children", markers}}}}};
+               {"children", {{{"name", "HintPoints"}, {"children", markers}}, shadow}}};
   return {{"name", files.Id},
-          {"layer", 8},
           {"components",
            {{{"type", "MeshPainter"},
              {"fastPaintMat", commons.FastPaintMaterial},
