@@ -8,6 +8,7 @@
 #include "engine/scene/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/legacy/game_utils_search.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
@@ -24,7 +25,8 @@
 namespace Tessary::Testing {
 
 /// The painted rock in paint-by-numbers, on screen as the current rock, with the shipped number panel (and its
-/// progress bar) in the create area, a header with a home button, and the paint-by-numbers manager.
+/// progress bar) in the create area, a header with its home buttons, the game state controller, the painting
+/// session and the paint-by-numbers manager.
 ///
 /// The rock's numbers: 1 is basic1 on areas 1 and 3, 2 is basic2 on area 2, 3 is basic3 on areas 4 and 5.
 class NumberPanelTest : public PaintedRockTest {
@@ -39,13 +41,19 @@ class NumberPanelTest : public PaintedRockTest {
                 .GetComponent<IndexedColoringCreatePanel>();
     bar = panel->GetObject().GetComponentInChildren<IndexedColoringProgressBar>(true);
     Engine::Object& headerObject = Engine::Object::Create("CreateHeaderPanel", &canvas.GetTransform(), true);
+    headerObject.SetActive(false);
+    for (const char* name : {"HomeButton", "HomeButtonGray", "NextButton"})
+      Engine::Object::Create(name, &headerObject.GetTransform(), true);
+    for (const char* name : {"V-Image", "V-Image-Green"})
+      Engine::Object::Create(name, &GameUtils::DeepChild(headerObject, "NextButton")->GetTransform(), true);
     header = &headerObject.AddComponent<CreateHeaderPanel>();
-    header->HomeButton = &Engine::Object::Create("HomeButton", &headerObject.GetTransform(), true);
+    headerObject.SetActive(true);
     PlonketUI::CreateHeaderPanel = header;
     CreateArea& create = *TessaryUI::Instance()->Create;
     create.IndexedColoringCreatePanel = panel;
     create.IndexedColoringProgressBar = bar;
     create.CreateHeaderPanel = header;
+    controller = &Engine::Object::Create("TessaryManager").AddComponent<TessaryManager>();
     session = &Engine::Object::Create("PlonketCreate").AddComponent<PlonketCreate>();
     manager = &Engine::Object::Create("PaintByNumbersManager").AddComponent<PaintByNumbersManager>();
     manager->Initialize();
@@ -80,6 +88,7 @@ class NumberPanelTest : public PaintedRockTest {
   IndexedColoringCreatePanel* panel = nullptr;
   IndexedColoringProgressBar* bar = nullptr;
   CreateHeaderPanel* header = nullptr;
+  TessaryManager* controller = nullptr;
   PlonketCreate* session = nullptr;
   PaintByNumbersManager* manager = nullptr;
 };
