@@ -108,6 +108,18 @@ TEST_F(FreePaintTest, TheFirstPlayViewAfterASessionReplaysAFullyPaintedRock) {
   }
 }
 
+TEST_F(FreePaintTest, ARockWithOnlyAPaintByNumbersPaintingStartsAFreePaintingOfItsOwn) {
+  RockSelection selection = Choose();
+  auto numbered = NewPainting("Pebble", {{1, "basic1"}}, true);
+  Keep(numbered);
+  const std::string file = files.ReadFile(numbered->GetPersistentPlonketPath()).Value;
+  freePaint->HandleRockSelected(selection);
+  EXPECT_EQ(LastOpen(), 1);
+  EXPECT_EQ(library->GetPBNDataByName("Pebble"), numbered) << "the paint-by-numbers painting stays";
+  EXPECT_EQ(files.ReadFile(numbered->GetPersistentPlonketPath()).Value, file);
+  EXPECT_NE(session->State(), PlonketCreate::StateType::PaintEdit) << "it is not reopened for editing";
+}
+
 TEST_F(FreePaintTest, APaintingThatCannotBeReadBringsTheMenuBackAndStaysOnDisk) {
   // A damaged file and one from a newer version: neither may leave an empty screen.
   auto saved = NewPainting("Pebble", {{1, "basic1"}});

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "data/library/plonket_library.h"
+#include "data/rocks/rock_data.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
+#include "game/collections/rock_selection.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
@@ -19,6 +23,7 @@
 #include "ui/create/indexed_color_button.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/create/indexed_coloring_progress_bar.h"
+#include "ui/menu/collection_rock_button.h"
 #include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -33,6 +38,7 @@ class NumberPanelTest : public PaintedRockTest {
  protected:
   void SetUp() override {
     PaintedRockTest::SetUp();
+    library = nullptr;
     RegisterEveryComponent(Engine::TypeRegistry::Instance());
     TessaryManager::SetGameMode(GameMode::PaintByNumbers);
     Engine::Object& canvas = Engine::Object::Create("Canvas", nullptr, true);
@@ -81,10 +87,32 @@ class NumberPanelTest : public PaintedRockTest {
           return;
         }
   }
+  /// A choice of the rock "Pebble" in the menu, with a library to find its paintings in.
+  RockSelection Choose() {
+    if (!library) {
+      library = &Engine::Object::Create("PlonketLibrary").AddComponent<PlonketLibrary>();
+      library->Initialize();
+    }
+    auto rock = std::make_shared<RockData>();
+    rock->_prefabId = "Pebble";
+    auto& button = Engine::Object::Create("PebbleButton", nullptr, true).AddComponent<CollectionRockButton>();
+    button.Rock = rock;
+    return RockSelection(button);
+  }
+  /// `painting` in the library and on the rock on screen, as a build for it would leave them.
+  void Keep(const std::shared_ptr<PlonketData>& painting) {
+    ASSERT_TRUE(painting->Save(false, true, false));
+    library->Add(painting);
+    TessaryManager::SetCurrentRock(&painter->GetObject(), painting);
+    Bind(painting);
+  }
+  static int LastOpen() { return Kelvorin::SDK::KelvorinPrefs::Get<int>("LastOpenPebble", -1); }
+
   std::string ColorIdOf(int area) const { return painter->GetPlonketData()->GetColorID(1, area); }
   IndexedColorButton& Button(int index) const { return *panel->Buttons().at(static_cast<std::size_t>(index)); }
   static std::string NumberOn(const IndexedColorButton& button) { return button.Number->Content(); }
 
+  PlonketLibrary* library = nullptr;
   IndexedColoringCreatePanel* panel = nullptr;
   IndexedColoringProgressBar* bar = nullptr;
   CreateHeaderPanel* header = nullptr;
