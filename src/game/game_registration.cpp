@@ -3,7 +3,9 @@
 #include "engine/scene/type_registry.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/plonket_audio_manager.h"
-#include "game/background_manager.h"
+#include "game/backgrounds/background_changer.h"
+#include "game/backgrounds/background_manager.h"
+#include "game/backgrounds/painting_background.h"
 #include "game/tessary_manager.h"
 
 namespace Tessary {
@@ -11,6 +13,8 @@ namespace Tessary {
 void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<TessaryManager>();
   registry.Register<BackgroundManager>();
+  registry.Register<BackgroundChanger>();
+  registry.Register<PaintingBackground>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
 }
