@@ -6,6 +6,8 @@
 #include "game/backgrounds/background_changer.h"
 #include "game/backgrounds/background_manager.h"
 #include "game/backgrounds/painting_background.h"
+#include "game/collections/rock_button_icon_manager.h"
+#include "game/collections/rock_collection_manager.h"
 #include "game/tessary_manager.h"
 
 namespace Tessary {
@@ -17,6 +19,8 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<PaintingBackground>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
+  registry.Register<RockCollectionManager>();
+  registry.Register<RockButtonIconManager>();
 }
 
 }  // namespace Tessary

@@ -4,9 +4,11 @@
 #include "data/settings/game_settings.h"
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
+#include "services/remote_config/remote_config_helper.h"
 #include "ui/legacy/daily_reward_box.h"
 
 namespace Tessary {
@@ -39,6 +41,16 @@ void TessaryManager::SetState(GameState state) {
 GameMode TessaryManager::GameMode() { return gameMode_; }
 
 void TessaryManager::SetGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
+
+void TessaryManager::SetDefaultGameMode() {
+  using Kelvorin::SDK::KelvorinPrefs;
+  if (!KelvorinPrefs::Contains("GameMode"))
+    KelvorinPrefs::Set<int>("GameMode", Kelvorin::SDK::RemoteConfigHelper::GetInt("GameMode", 1));
+  gameMode_ =
+      KelvorinPrefs::Get<int>("GameMode") == 1 ? Tessary::GameMode::PaintByNumbers : Tessary::GameMode::FreePaint;
+}
+
+void TessaryManager::SetAndInitGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
 
 Engine::Handle<Engine::Object> TessaryManager::CurrentRock() { return currentRock_; }
 

@@ -38,6 +38,10 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   /// The controller's own copy when one exists, else the last one set.
   static Tessary::GameMode GameMode();
   static void SetGameMode(Tessary::GameMode mode);
+  /// The stored "GameMode", written first from the remote "GameMode" (default paint by numbers) when absent.
+  void SetDefaultGameMode();
+  /// Sets the mode; its manager then takes the rock choices.
+  void SetAndInitGameMode(Tessary::GameMode mode);
 
   /// The rock on screen and its parts; all absent while no rock is built.
   static Engine::Handle<Engine::Object> CurrentRock();
