@@ -19,7 +19,7 @@ class CreateElementPlonketProto;
 namespace GetResourcePath {
 inline constexpr std::string_view Root = "Tessary";
 namespace Rocks {
-inline constexpr std::string_view Base = "Tessary/Rocks";
+inline constexpr std::string_view Base = "rocks";
 std::string Prefab(std::string_view id);
 }  // namespace Rocks
 namespace Data {

@@ -13,6 +13,7 @@
 #include "game/game_registration.h"
 #include "painting/painting_registration.h"
 #include "services/service_components.h"
+#include "tools/tools_registration.h"
 #include "ui/screen_registration.h"
 
 namespace Tessary {
@@ -32,6 +33,7 @@ void RegisterEveryComponent(Engine::TypeRegistry& registry) {
   RegisterGameComponents(registry);
   RegisterScreenComponents(registry);
   RegisterAdComponents(registry);
+  RegisterToolComponents(registry);
 }
 
 }  // namespace Tessary

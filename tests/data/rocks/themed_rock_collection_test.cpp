@@ -149,10 +149,10 @@ TEST_F(RockCollectionTest, AMissingRockTemplateStopsWithItsPath) {
     LoadResource::RockPrefab("NoSuchRock");
     ADD_FAILURE();
   } catch (const Engine::NullError& error) {
-    EXPECT_STREQ(error.what(), "failed to load rock prefab: resource=Tessary/Rocks/NoSuchRock");
+    EXPECT_STREQ(error.what(), "failed to load rock prefab: resource=rocks/NoSuchRock");
   }
   EXPECT_THROW(LoadResource::RockPrefab("../../etc"), Engine::NullError);
-  EXPECT_EQ(GetResourcePath::Rocks::Prefab("Owl"), "Tessary/Rocks/Owl");
+  EXPECT_EQ(GetResourcePath::Rocks::Prefab("Owl"), "rocks/Owl");
 }
 
 }  // namespace
