@@ -23,6 +23,8 @@
 #include "ui/legacy/ui_palette.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/locked_rock_button_progress.h"
+#include "ui/menu/menu_preview.h"
+#include "ui/menu/menu_sprite.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/menu/select_mode_popup.h"
@@ -92,6 +94,8 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<CollectionRockButton>();
   registry.Register<LockedRockButtonProgress>();
   registry.Register<SelectModePopup>();
+  registry.Register<MenuSprite>();
+  registry.Register<MenuPreview>();
 }
 
 }  // namespace Tessary
