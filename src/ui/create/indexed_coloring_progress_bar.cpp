@@ -45,7 +45,10 @@ void IndexedColoringProgressBar::Update() {
   const float fill = CurrentValue();
   if (fill == _targetValue) return;
   const float step = std::clamp(Engine::Time::DeltaTime() * FillStepMul, 0.0F, 1.0F);
-  SetCurrentValue(fill + (_targetValue - fill) * step);
+  const float next = fill + (_targetValue - fill) * step;
+  // The blend only nears its target; the last hundredth of a percent is taken at once, so that the number reads
+  // the painted share rather than one below it for seconds.
+  SetCurrentValue(std::abs(_targetValue - next) < 1e-4F ? _targetValue : next);
 }
 
 void IndexedColoringProgressBar::ShowNumber() {
