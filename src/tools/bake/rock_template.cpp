@@ -27,8 +27,8 @@ Json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weight
     markers.push_back({{"name", PointName(hint.AreaIndex)}, {"transform", {{"position", Vector(placed.Position)}}}});
   }
 
+  // The rock stays on the default layer: picture renders (icons, shared pictures) draw only that one.
   Json mesh = {{"name", "Mesh"},
-               {"layer", 8},
                {"transform", {{"rotation", {0, 180, 0}}}},
                {"components",
                 {{{"type", "MeshFilter"}, {"mesh", files.Mesh}},
@@ -36,7 +36,6 @@ Json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weight
                  {{"type", "MeshCollider"}}}},
                {"children", {{{"name", "HintPoints"}, {"children", markers}}}}};
   return {{"name", files.Id},
-          {"layer", 8},
           {"components",
            {{{"type", "MeshPainter"},
              {"fastPaintMat", commons.FastPaintMaterial},
