@@ -41,6 +41,8 @@ class Input {
   /// The wheel's scroll this frame over the UI (notches, y away from the user), and where the pointer was.
   static Vector2 WheelScroll() { return wheelScroll_; }
   static Vector2 WheelPosition() { return wheelPosition_; }
+  /// Whether the wheel pinched this frame with no finger down: a desktop's stand-in for a two-finger pinch.
+  static bool WheelPinching() { return wheelPinchFactor_ != 1 && gesture_.FingerCount == 0; }
   /// Where the mouse is, pressed or not; game pixels.
   static Vector2 MousePosition() { return mousePosition_; }
   /// Whether any mouse event has arrived: a touch screen alone never hovers.

@@ -7,6 +7,7 @@
 namespace Tessary {
 
 bool CheckZoomPanTouch::IsPinchValid() {
+  if (Engine::Input::WheelPinching()) return true;
   const auto fingers = Engine::Input::FingersDown();
   return fingers.size() == 2 &&
          std::ranges::none_of(fingers, [](const Engine::Finger* finger) { return finger->StartedOverUi; });

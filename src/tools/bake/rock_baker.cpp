@@ -11,6 +11,7 @@
 #include "engine/physics/ray.h"
 #include "platform/image_codec.h"
 #include "tools/bake/distance_field.h"
+#include "tools/bake/pebble_shadow.h"
 #include "tools/bake/png_file.h"
 #include "tools/bake/rock_preview.h"
 #include "tools/bake/svg_raster.h"
@@ -152,6 +153,7 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
                         .Reference = resources + "/reference.png",
                         .Overlay = resources + "/overlay.png",
                         .Mesh = resources + "/mesh.bin",
+                        .Shadow = resources + "/shadow.bin",
                         .Numbering = resources + "/numbering.json",
                         .ColorType = svg.ColorType()};
 
@@ -167,6 +169,7 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
   WriteFile(folder / id / "reference.png", EncodeDataPng(referencePicture));
   WriteFile(folder / id / "overlay.png", EncodeDataPng(overlay));
   WriteMeshFile(mesh, folder / id / "mesh.bin");
+  WriteMeshFile(BuildPebbleShadow(mesh), folder / id / "shadow.bin");
   WriteFile(folder / id / "numbering.json", NumberingJson(layout, settings.FineSize).dump(1) + "\n");
   if (!settings.PreviewFolder.empty())
     WritePreviews(layout, reference, overlay, settings.Overlay, settings.PreviewFolder / id);

@@ -27,14 +27,18 @@ Json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weight
     markers.push_back({{"name", PointName(hint.AreaIndex)}, {"transform", {{"position", Vector(placed.Position)}}}});
   }
 
-  // The rock stays on the default layer: picture renders (icons, shared pictures) draw only that one.
+  const Json shadow = {{"name", "Shadow"},
+                       {"layer", 8},
+                       {"components",
+                        {{{"type", "MeshFilter"}, {"mesh", files.Shadow}},
+                         {{"type", "MeshRenderer"}, {"materials", {commons.ShadowMaterial}}}}}};
   Json mesh = {{"name", "Mesh"},
                {"transform", {{"rotation", {0, 180, 0}}}},
                {"components",
                 {{{"type", "MeshFilter"}, {"mesh", files.Mesh}},
                  {{"type", "MeshRenderer"}, {"materials", {commons.SurfaceMaterial}}},
                  {{"type", "MeshCollider"}}}},
-               {"children", {{{"name", "HintPoints"}, {"children", markers}}}}};
+               {"children", {{{"name", "HintPoints"}, {"children", markers}}, shadow}}};
   return {{"name", files.Id},
           {"components",
            {{{"type", "MeshPainter"},

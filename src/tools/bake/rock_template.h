@@ -16,6 +16,7 @@ struct RockCommons {
   std::string FastPaintMaterial = "materials/painter_fast.json";
   std::string BrushPaintMaterial = "materials/painter_brush.json";
   std::string SurfaceMaterial = "materials/rock_surface.json";
+  std::string ShadowMaterial = "materials/rock_shadow.json";
   std::string AnimatorController = "rocks/rock_animator.json";
   std::string MorpherConfiguration = "rocks/rock_morpher.json";
   std::string WrinklesSettings = "rocks/rock_wrinkles.json";
@@ -25,7 +26,7 @@ struct RockCommons {
 struct RockFiles {
   std::string Id;
   /// Resource paths.
-  std::string Reference, Overlay, Mesh, Numbering;
+  std::string Reference, Overlay, Mesh, Shadow, Numbering;
   /// The painter's unpainted look, by its name.
   std::string ColorType = "Light";
 };
@@ -37,7 +38,9 @@ struct PlacedHint {
 };
 
 /// The rock's template as scene data: the root (the rock's components), "Pose" (what clips animate; at rest the
-/// identity) and "Mesh" (renderer and collider, turned 180 degrees about y) with one marker object per hint point.
+/// identity) and "Mesh" (renderer and collider, turned 180 degrees about y) with one marker object per hint point
+/// and its "Shadow". The rock draws on the default layer, which picture renders take; the shadow on "Rock", which
+/// only the game's own view draws.
 nlohmann::ordered_json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weights,
                                         const std::vector<PlacedHint>& hints, const RockCommons& commons);
 

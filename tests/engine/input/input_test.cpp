@@ -147,9 +147,11 @@ TEST_F(InputTest, WheelPinchesAboutThePointerOverTheViewAndScrollsOverTheUi) {
   EXPECT_EQ(Input::Gesture().Center, Vector2(120, 300));
   EXPECT_EQ(Input::WheelScroll(), Vector2(0));
   EXPECT_THAT(Input::Fingers(), IsEmpty());
+  EXPECT_TRUE(Input::WheelPinching());
 
   Frame();
   EXPECT_FLOAT_EQ(Input::Gesture().Pinch, 1);
+  EXPECT_FALSE(Input::WheelPinching());
 
   wheel = At(Platform::EventKind::Wheel, 0, 120, 900);
   wheel.Wheel = {0, -1};
@@ -158,6 +160,7 @@ TEST_F(InputTest, WheelPinchesAboutThePointerOverTheViewAndScrollsOverTheUi) {
   EXPECT_FLOAT_EQ(Input::Gesture().Pinch, 1);
   EXPECT_EQ(Input::WheelScroll(), Vector2(0, -1));
   EXPECT_EQ(Input::WheelPosition(), Vector2(120, 900));
+  EXPECT_FALSE(Input::WheelPinching()) << "over the UI the wheel scrolls";
 }
 
 TEST_F(InputTest, GestureEventsCarryThePinchAndTheDragOnlyWhenThereIsOne) {

@@ -85,6 +85,17 @@ TEST_F(MeshPinchPanTest, SpreadingTwoFingersZoomsTheRockAndOneFingerThenPans) {
   EXPECT_FALSE(rotator->IsActive());
 }
 
+TEST_F(MeshPinchPanTest, TheWheelOverTheRockZoomsAboutThePointerAsTwoFingersWould) {
+  Platform::Event wheel{.Kind = Platform::EventKind::Wheel, .Position = {270, 480}, .DrawablePosition = {270, 480}};
+  wheel.Wheel = {0, 3};
+  Engine::Input::Feed(wheel);
+  Frame();
+  EXPECT_TRUE(CheckZoomPanTouch::IsPinchValid());
+  EXPECT_NEAR(pinchPan->TargetScale(), 1.1F * 1.1F * 1.1F, 1e-3F);
+  Frame();
+  EXPECT_FALSE(CheckZoomPanTouch::IsPinchValid()) << "only in the frame of the notches";
+}
+
 TEST_F(MeshPinchPanTest, ZoomedDragMovesTheSourceOnceAFingerEventTwiceWithTwoFingers) {
   struct Case {
     const char* name;

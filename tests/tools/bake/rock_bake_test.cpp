@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "bake_fixture.h"
@@ -129,6 +131,27 @@ TEST_F(BakeTest, OwlBakesIntoAWholeRockTemplate) {
     EXPECT_EQ(idAt(uv), points[i]["AreaIndex"].get<int>()) << "point " << i;
     EXPECT_EQ(points[i]["Point"], "Owl/Pose/Mesh/HintPoints/" + markers[i]["name"].get<std::string>());
   }
+
+  // The shadow lies wholly behind the pebble, full inside the outline and faded to nothing beyond it; it draws on
+  // a layer of its own so that picture renders, which take the default layer with the rock, leave it out.
+  EXPECT_FALSE(rockTemplate.contains("layer"));
+  const nlohmann::json& shadowObject = meshObject["children"][1];
+  EXPECT_EQ(shadowObject["name"], "Shadow");
+  EXPECT_EQ(shadowObject["layer"], 8);
+  const PebbleMesh shadow = ReadMeshFile(rock / "Owl/shadow.bin");
+  float back = 0, outline = 0, faded = INFINITY, reach = 0;
+  for (const Engine::Vector3& vertex : mesh.Vertices) {
+    back = std::min(back, vertex.z);
+    outline = std::max(outline, std::abs(vertex.x));
+  }
+  for (size_t i = 0; i < shadow.Vertices.size(); ++i) {
+    EXPECT_LT(shadow.Vertices[i].z, back);
+    reach = std::max(reach, std::abs(shadow.Vertices[i].x));
+    if (shadow.UV[i].x == 0) faded = std::min(faded, glm::length(Engine::Vector2(shadow.Vertices[i])));
+  }
+  EXPECT_EQ(shadow.UV[0].x, 1) << "the centre is at full strength";
+  EXPECT_GT(reach, outline) << "the fade reaches past the outline";
+  EXPECT_GT(faded, 0.5F * outline) << "only the rim fades";
 }
 
 }  // namespace
