@@ -31,6 +31,7 @@ class Driver {
   void Until(const std::string& path, double seconds);
   void TapPath(const std::string& path);
   void TapAt(float x, float y);
+  void Push(const std::string& text);
 
   Engine::Application& application_;
   Platform::ManualClock& clock_;

@@ -70,3 +70,26 @@ TEST(Driver, RefusesABadArgumentWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Driver, ReportsTheLoadingScreenAsNotReadyWithNoRockAndRefusesWhatNeedsOne) {
+  DriveSession session;
+  const auto answers = session.Run({"frames 1", "state", "rocks", "areas", "push {\"Screen\": \"menu\", \"Count\": 2}",
+                                    "push not-json", "push [1]"});
+  ASSERT_EQ(answers.size(), 7u) << session.Log();
+  const auto& state = answers[1];
+  EXPECT_EQ(state["loading"], true);
+  EXPECT_EQ(state["ready"], false);
+  EXPECT_TRUE(state["rock"].is_null());
+  EXPECT_TRUE(state["selected_number"].is_null());
+  EXPECT_TRUE(state.contains("session"));
+  EXPECT_TRUE(state["mode"].is_string());
+  EXPECT_TRUE(answers[2]["rocks"].is_array());
+  EXPECT_FALSE(answers[3]["ok"]) << "no rock is on screen";
+  EXPECT_TRUE(answers[4]["ok"]) << answers[4].dump();
+  EXPECT_FALSE(answers[5]["ok"]);
+  EXPECT_FALSE(answers[6]["ok"]);
+}
+
+}  // namespace
