@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/drive_session.h"
@@ -90,6 +91,21 @@ TEST(Driver, ReportsTheLoadingScreenAsNotReadyWithNoRockAndRefusesWhatNeedsOne) 
   EXPECT_TRUE(answers[4]["ok"]) << answers[4].dump();
   EXPECT_FALSE(answers[5]["ok"]);
   EXPECT_FALSE(answers[6]["ok"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Driver, AnswersACommandAtATimeAndRunsAgainInTheSameHome) {
+  DriveSession session;
+  for (int run = 0; run < 2; ++run) {
+    session.Start();
+    EXPECT_TRUE(session.Send("frames 2")["ok"]);
+    EXPECT_EQ(session.Send("state")["frame"], 2) << "run " << run << " starts afresh";
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+  EXPECT_TRUE(std::filesystem::exists(session.Home() / "DATA" / "tessary")) << "the data folder stays between runs";
 }
 
 }  // namespace
