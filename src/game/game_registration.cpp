@@ -1,15 +1,21 @@
 #include "game/game_registration.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/app/app_manager.h"
+#include "game/app/game_loader.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/plonket_audio_manager.h"
 #include "game/background_manager.h"
+#include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 
 namespace Tessary {
 
 void RegisterGameComponents(Engine::TypeRegistry& registry) {
+  registry.Register<AppManager>();
+  registry.Register<GameLoader>();
   registry.Register<TessaryManager>();
+  registry.Register<PlonketCreate>();
   registry.Register<BackgroundManager>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();

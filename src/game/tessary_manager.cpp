@@ -6,27 +6,33 @@
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "painting/painter/mesh_painter.h"
-#include "painting/rock/mesh_animator.h"
-#include "painting/rock/mesh_pinch_pan.h"
 #include "ui/legacy/daily_reward_box.h"
 
 namespace Tessary {
 
 void TessaryManager::Describe(Engine::Fields<TessaryManager>& fields) {
   fields.Field("Settings", &TessaryManager::Settings)
+      .Field("DebugMenuPrefab", &TessaryManager::DebugMenuPrefab)
       .Field("StateChanged", &TessaryManager::StateChanged)
+      .Field("RockRebuilt", &TessaryManager::RockRebuilt)
+      .Field("IconCaptured", &TessaryManager::IconCaptured)
       .Field("UserPaintedArea", &TessaryManager::UserPaintedArea);
 }
 
 void TessaryManager::Awake() {
   SingletonComponent::Awake();
-  if (Settings) GameSettings::SetCurrent(Settings);
+  SetState(GameState::Off);
   previousReflectionsData = std::make_shared<RenderingReflectionData>("Tessary");
+  if (Settings) GameSettings::SetCurrent(Settings);
   if (Engine::Transform* box = GameUtils::DeepChild(GetObject().GetTransform(), "DailyRewardBox")) {
     RewardBox = box->GetObject().GetComponent<DailyRewardBox>();
     box->GetObject().SetActive(false);
   }
 }
+
+void TessaryManager::Start() {}
+
+void TessaryManager::Update() {}
 
 void TessaryManager::OnDestroy() {
   if (MeshPainter* painter = CurrentPainter())
@@ -34,6 +40,7 @@ void TessaryManager::OnDestroy() {
 }
 
 void TessaryManager::SetState(GameState state) {
+  timer_ = 0;
   state_ = state;
   StateChanged.Invoke(state);
 }
@@ -42,38 +49,16 @@ GameMode TessaryManager::GameMode() { return gameMode_; }
 
 void TessaryManager::SetGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
 
-Engine::Handle<Engine::Object> TessaryManager::CurrentRock() { return currentRock_; }
-
-PlonketData* TessaryManager::CurrentData() { return currentRock_ ? currentData_.get() : nullptr; }
-
-MeshPainter* TessaryManager::CurrentPainter() {
-  return currentRock_ ? currentRock_->GetComponent<MeshPainter>() : nullptr;
-}
-
-MeshAnimator* TessaryManager::CurrentAnimator() {
-  return currentRock_ ? currentRock_->GetComponent<MeshAnimator>() : nullptr;
-}
-
-MeshPinchPan* TessaryManager::CurrentZoomPan() {
-  return currentRock_ ? currentRock_->GetComponent<MeshPinchPan>() : nullptr;
-}
-
-void TessaryManager::SetCurrentRock(Engine::Object* rock, std::shared_ptr<PlonketData> data) {
-  TessaryManager* manager = Instance();
-  if (manager && CurrentPainter())
-    CurrentPainter()->PaintHitProcessed.RemoveListener(manager, &TessaryManager::RelayPaintHit);
-  currentRock_ = rock;
-  currentData_ = std::move(data);
-  if (manager && CurrentPainter())
-    CurrentPainter()->PaintHitProcessed.AddListener(manager, &TessaryManager::RelayPaintHit);
-}
-
-void TessaryManager::RelayPaintHit(PaintHit hit) { UserPaintedArea.Invoke(std::move(hit)); }
-
-void TessaryManager::ResetEnvironmentReflections() {
-  if (previousReflectionsData) previousReflectionsData->ReplaceCurrent();
-}
-
+void TessaryManager::UpdateBanner() {}
+void TessaryManager::PopupOpened(const std::string&) { UpdateBanner(); }
+void TessaryManager::PopupClosed(const std::string&) { UpdateBanner(); }
+void TessaryManager::OnPause() { ForceAutoSave(); }
+void TessaryManager::ForceAutoSave() {}
+bool TessaryManager::AutoSave(bool) { return false; }
+void TessaryManager::ShowNotificationNoInternet() {}
+bool TessaryManager::OnboardingDone() { return false; }
+OnboardingState TessaryManager::GetOnboardingState() { return OnboardingState::PostCreateQuest; }
+void TessaryManager::SetOnboardingState(Tessary::OnboardingState) {}
 void TessaryManager::UserPlonk(bool) {}
 
 }  // namespace Tessary

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/routines/routine.h"
+#include "engine/scene/object.h"
+#include "foundation/events/public_event.h"
+#include "services/app/app_manager_analytics.h"
+#include "services/clients/analytics_value.h"
+
+namespace Tessary {
+
+/// The entry of the application in the main scene, exactly one: starts the application services in a fixed order,
+/// runs the start-up wait for ads and remote configuration under a time-out, shows the first-run privacy gate, and
+/// publishes `OnReady`, `OnPause` and `OnResume`. Also takes deep links and push messages, picks the translation
+/// language and holds the small share support of the picture and gift panels. Its analytics half is the base.
+///
+/// One source per duty: app_manager.cpp (creation, start-up wait, language), app_manager_lifecycle.cpp (pause,
+/// resume, quit, links, push, update prompt), app_manager_share.cpp (share support).
+class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::AppManagerAnalytics> {
+ public:
+  template <class... Args>
+  using PublicEvent = Kelvorin::Extended::Common::Data::PublicEvent<Args...>;
+  using AnalyticsData = Services::AnalyticsData;
+
+  static void Describe(Engine::Fields<AppManager>& fields);
+
+  /// Set when the component is created; none before and once it is destroyed.
+  static AppManager* Instance();
+
+  /// Raised once, at the end of the start-up wait, just before `IsReady` becomes true.
+  PublicEvent<> OnReady;
+  /// Raised on every pause and on quit.
+  PublicEvent<> OnPause;
+  /// Raised on every resume.
+  PublicEvent<> OnResume;
+
+  /// The update prompt was shown in this session.
+  bool UpdateVersionShown = false;
+
+  /// The language to use: the stored "UserLanguage" (default the system's) when remote "AllowedLocalizations"
+  /// names it, else "English". The setter stores it.
+  static std::string GetUserLanguage() { return UserLanguage(); }
+  static void SetUserLanguage(const std::string& language);
+  /// Whether remote "AllowedLocalizations" contains `language`.
+  static bool IsLocalizationAllowed(std::string_view language);
+  /// Always 1.
+  int PaintedProtosMode() const { return 1; }
+  int PaintedProtosGalleryMode() const { return paintedProtosGalleryMode_; }
+
+  /// Unloads unused assets; called after the rock on screen is destroyed.
+  static void Cleanup();
+  /// Shows the update prompt once per session.
+  void ShowUpdateDialog(bool force);
+
+  /// Prepares a share: the picture (a file name in the data folder; empty for text only), the analytics event and
+  /// the texts.
+  void InitShare(const std::string& imageFileName, const std::string& analyticsName, const std::string& message,
+                 const std::string& messengerMessage, AnalyticsData moreAnalytics = {});
+  const std::string& GetShareImagePath() const { return shareImagePath_; }
+  /// Shares the prepared content to the target `shareType` and records it at once.
+  void OnShareRecording(const std::string& shareType);
+  /// Records a share result; a result starting with "Cancel:" records nothing.
+  void RecordShareHandler(const std::string& message);
+
+  /// Wraps `message` and `inner` into one exception, logs it and hands it to the crash reporter.
+  static void LogException(const std::string& message, const std::exception* inner = nullptr,
+                           const Engine::Object* context = nullptr);
+
+  /// Hands a link whose query holds "t=gift" to the gift handler; ignores any other.
+  void OnDynamicLinkReceived(const std::string& link);
+  void OnPushMessageReceived(Services::PushClient& sender, const Services::PushMessage& message) override;
+
+  /// The start-up wait, with its steps exposed for tests.
+  Engine::Routine InitApp();
+  Engine::Routine ShowAppGate();
+  void InitializeLocalization();
+  void InitPaintedProtosMode();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void SetLocalizationLanguage(const std::string& userLanguage) override;
+
+ private:
+  void Pause();
+  void Resume();
+  static bool ComputeAdReady();
+
+  int paintedProtosMode_ = 1;
+  int paintedProtosGalleryMode_ = 0;
+  bool painterProtosModeInited_ = false;
+  bool inPauseForAd_ = false;
+  float pauseTime_ = 0;
+  bool isAdReady_ = false;
+  std::string shareImagePath_;
+  std::string shareMessage_;
+  std::string shareMessengerMessage_;
+  std::string shareAnalyticsName_;
+  std::string lastShareButtonClicked_;
+  AnalyticsData moreAnalytics_;
+};
+
+}  // namespace Tessary
