@@ -6,6 +6,8 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/plonket_audio_manager.h"
 #include "game/background_manager.h"
+#include "game/collections/rock_button_icon_manager.h"
+#include "game/collections/rock_collection_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 
@@ -19,6 +21,8 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<BackgroundManager>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
+  registry.Register<RockCollectionManager>();
+  registry.Register<RockButtonIconManager>();
 }
 
 }  // namespace Tessary

@@ -19,6 +19,13 @@
 #include "ui/legacy/daily_reward_box.h"
 #include "ui/legacy/flash_panel.h"
 #include "ui/legacy/ui_palette.h"
+#include "ui/menu/collection_rock_button.h"
+#include "ui/menu/locked_rock_button_progress.h"
+#include "ui/menu/menu_preview.h"
+#include "ui/menu/menu_sprite.h"
+#include "ui/menu/rock_collection_menu.h"
+#include "ui/menu/rock_collection_panel.h"
+#include "ui/menu/select_mode_popup.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
@@ -77,6 +84,13 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<RatePopup>();
   registry.Register<GiftCreatePanel>();
   registry.Register<GiftReceivePanel>();
+  registry.Register<RockCollectionMenu>();
+  registry.Register<RockCollectionPanel>();
+  registry.Register<CollectionRockButton>();
+  registry.Register<LockedRockButtonProgress>();
+  registry.Register<SelectModePopup>();
+  registry.Register<MenuSprite>();
+  registry.Register<MenuPreview>();
 }
 
 }  // namespace Tessary

@@ -19,6 +19,7 @@
 namespace Tessary {
 
 class CollectionRockButton;
+class RockCollectionMenu;
 
 /// The logic behind the collection menu: the collections in display order with their locks and painted icons, the
 /// look-ups of rock by id and collection by rock, the handling of every rock choice, the unlock after a finished
@@ -88,7 +89,10 @@ class RockCollectionManager : public Kelvorin::SDK::SingletonComponent<RockColle
   void OnDestroy() override;
 
  private:
+  /// The main interface's menu; throws NullError without one.
+  static RockCollectionMenu& Menu();
   void InitializeCollections();
+  void BuildMaps();
   void ContinueWithMode(RockSelection selection, GameMode mode);
   Engine::Routine SelectModePopupCR(RockSelection selection);
   Engine::Routine PerformScroll();

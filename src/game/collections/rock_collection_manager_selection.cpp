@@ -1,0 +1,56 @@
+#include "data/library/plonket_library.h"
+#include "data/paintings/plonket_data.h"
+#include "data/rocks/rock_data.h"
+#include "engine/scene/object.h"
+#include "foundation/prefs/kelvorin_prefs.h"
+#include "game/audio/audio_manager.h"
+#include "game/collections/rock_collection_manager.h"
+#include "game/tessary_manager.h"
+#include "services/remote_config/remote_config_helper.h"
+#include "ui/menu/menu_focus.h"
+#include "ui/menu/select_mode_popup.h"
+#include "ui/shell/tessary_ui.h"
+
+namespace Tessary {
+
+void RockCollectionManager::HandleRockSelected(RockSelection selection) {
+  currentSelection_ = selection;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  if (TessaryUI::Instance()->ShowUnlockingRequirements(selection)) return;
+
+  const PlonketLibrary* library = PlonketLibrary::Instance();
+  if (const auto last = library ? library->GetLastDataByName(selection.Name()) : nullptr) {
+    ContinueWithMode(std::move(selection), last->isPBN ? GameMode::PaintByNumbers : GameMode::FreePaint);
+    return;
+  }
+  // A new rock asks for its mode when the popup is switched on and there is a popup to ask with.
+  const Engine::Object* popup = TessaryUI::Instance()->SelectModePopup.Get();
+  if (popup && Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
+    StartRoutine(SelectModePopupCR(std::move(selection)));
+    return;
+  }
+  TessaryManager::Instance()->SetDefaultGameMode();
+  ContinueWithMode(std::move(selection), TessaryManager::GameMode());
+}
+
+void RockCollectionManager::ContinueWithMode(RockSelection selection, GameMode mode) {
+  TessaryManager::Instance()->SetAndInitGameMode(mode);
+  Kelvorin::SDK::KelvorinPrefs::Set(LastSelectedRockKey, selection.Name());
+  // The collection's music joins here once the music player exists.
+  RockSelected.Invoke(currentSelection_ ? *currentSelection_ : selection);
+}
+
+Engine::Routine RockCollectionManager::SelectModePopupCR(RockSelection selection) {
+  // No mode manager listens while the popup is open.
+  RockSelected.RemoveAllListeners();
+  Engine::Handle<Engine::Object> popupObject = TessaryUI::Instance()->SelectModePopup;
+  popupObject->SetActive(true);
+  const Engine::Handle<SelectModePopup> popup(popupObject->GetComponent<SelectModePopup>());
+  co_await Engine::WaitForNextFrame{};
+  co_await Engine::WaitUntil{[popup] { return !popup || popup->IsModeSelected(); }};
+  if (!popup || popup->SelectedMode() == SelectedMode::Cancelled) co_return;
+  ContinueWithMode(std::move(selection), popup->SelectedMode() == SelectedMode::PaintByNumber ? GameMode::PaintByNumbers
+                                                                                              : GameMode::FreePaint);
+}
+
+}  // namespace Tessary

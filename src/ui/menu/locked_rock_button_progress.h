@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace Engine {
+class RectTransform;
+class Text;
+}  // namespace Engine
+
+namespace Tessary {
+
+/// The unlock progress of a locked rock button: a percentage text and a bar that fills upward. Both parts are
+/// optional children, bound by name.
+class LockedRockButtonProgress : public Engine::ComponentOf<LockedRockButtonProgress> {
+ public:
+  static void Describe(Engine::Fields<LockedRockButtonProgress>& fields);
+
+  /// Whole percent followed by "%".
+  Engine::Handle<Engine::Text> ProgressText;
+  /// Its vertical local scale is the progress, 0 to 1.
+  Engine::Handle<Engine::RectTransform> UnlockProgressBar;
+
+  /// Binds the parts by child name and shows progress 0.
+  void Initialize();
+  /// `value` 0 to 1: the text shows the whole percent cut toward zero, the bar's vertical scale is `value`, kept
+  /// within 0 to 1.
+  void SetProgress(float value);
+};
+
+}  // namespace Tessary

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Tessary {
+
+/// Builds the collection menu on its first frame, for the content tool's menu scene: the collection manager
+/// initialises it, the menu shows, and the list is placed for a look at one part of it.
+class MenuPreview : public Engine::ComponentOf<MenuPreview> {
+ public:
+  static void Describe(Engine::Fields<MenuPreview>& fields);
+
+  /// Vertical place of the list: 1 shows its top, 0 its end.
+  float Position = 1;
+  /// A rock id: the list jumps to that rock's panel instead.
+  std::string Rock;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Tessary

@@ -1,0 +1,97 @@
+#include "ui/menu/rock_collection_panel.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "data/library/rock_create_state.h"
+#include "data/rocks/themed_rock_collection.h"
+#include "engine/core/failure.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/binding/locate_field_objects.h"
+#include "platform/log.h"
+#include "ui/layout/image_extensions.h"
+#include "ui/menu/collection_rock_button.h"
+#include "ui/shell/ui_sprites.h"
+
+namespace Tessary {
+
+void RockCollectionPanel::Describe(Engine::Fields<RockCollectionPanel>& fields) {
+  fields.Field("BackgroundFar", &RockCollectionPanel::BackgroundFar)
+      .Field("BackgroundNear", &RockCollectionPanel::BackgroundNear)
+      .Field("Backdrop", &RockCollectionPanel::Backdrop)
+      .Field("Divider", &RockCollectionPanel::Divider)
+      .Field("DividerText", &RockCollectionPanel::DividerText)
+      .Field("BackdropColors", &RockCollectionPanel::BackdropColors);
+}
+
+void RockCollectionPanel::Awake() {
+  Index = -1;
+  Kelvorin::Extended::Common::Utilities::LocateFieldObjects::Perform(*this);
+}
+
+void RockCollectionPanel::OnEnable() {
+  if (Collection) UpdateDividerText();
+}
+
+RockCollectionPanel& RockCollectionPanel::Initialize(std::shared_ptr<ThemedRockCollection> collection, int index) {
+  Platform::Log::Info(fmt::format("RockCollectionPanel: Initializing: collectionIndex={} [{}]", index, Name()));
+  if (!collection) throw Engine::NullError("attempted to initialize collection panel with null data.");
+  Index = index;
+  ShowBackground(*collection);
+  RockSelectionButtons.clear();
+  for (CollectionRockButton* button : GetObject().GetComponentsInChildren<CollectionRockButton>(true))
+    RockSelectionButtons.emplace_back(button);
+  activeButtons_ = PopulateRocks(collection);
+  Collection = std::move(collection);
+  UpdateDividerText();
+  return *this;
+}
+
+void RockCollectionPanel::ShowBackground(const ThemedRockCollection& collection) {
+  if (Engine::Image* backdrop = Backdrop.Get(); backdrop && !BackdropColors.empty()) {
+    const auto slot = static_cast<std::size_t>(std::max(Index, 0)) % BackdropColors.size();
+    backdrop->SetColor(BackdropColors[slot]);
+  }
+  if (!collection.Background) return;
+  // A layer without a picture stays as authored (transparent), so the backdrop shows through.
+  const auto show = [](Engine::Handle<Engine::Image>& layer, const BackgroundSprite& picture) {
+    if (layer && UiSprites::Load(picture.Image)) ImageExtensions::Activate(*layer, picture);
+  };
+  show(BackgroundNear, collection.Background->NearSprite);
+  show(BackgroundFar, collection.Background->FarSprite);
+}
+
+std::vector<CollectionRockButton*> RockCollectionPanel::PopulateRocks(
+    const std::shared_ptr<ThemedRockCollection>& collection) {
+  std::vector<CollectionRockButton*> filled;
+  if (!collection) return filled;
+  const auto& rocks = collection->Rocks();
+  for (std::size_t i = 0; i < rocks.size(); ++i) {
+    try {
+      if (i >= RockSelectionButtons.size())
+        throw Engine::RangeError("rocks in collection exceed rock preview items: collection=" +
+                                 collection->AssetName());
+      CollectionRockButton& slot = RockSelectionButtons[i].Required();
+      filled.push_back(&slot.Disable().Initialize(rocks[i], collection));
+    } catch (const std::exception& failure) {
+      Platform::Log::Warning(std::string("RockCollectionPanel: ") + failure.what() + " [" + Name() + "]");
+    }
+  }
+  return filled;
+}
+
+void RockCollectionPanel::UpdateDividerText() {
+  if (!Collection) return;
+  const auto completed = std::ranges::count_if(activeButtons_, [](const CollectionRockButton* button) {
+    return button->Rock && RockCreateState::CheckCreateDoneAtLeastOnce(button->Rock->PrefabId());
+  });
+  if (Engine::Text* text = DividerText.Get())
+    text->SetText(fmt::format("{} ({}/{})", Collection->DisplayName, completed, activeButtons_.size()));
+}
+
+}  // namespace Tessary
