@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "painting/capture/capture_viewer.h"
+#include "painting/hints/hint_system_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/morph/mesh_morpher.h"
@@ -23,6 +24,7 @@ namespace Tessary {
 
 void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshPainter>();
+  registry.Register<HintSystemManager>();
   registry.Register<RockNumbers>();
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();

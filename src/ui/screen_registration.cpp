@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
+#include "ui/create/create_done_experience_manager.h"
 #include "ui/create/create_header_panel.h"
 #include "ui/create/create_ready_panel.h"
 #include "ui/create/indexed_color_button.h"
@@ -10,6 +11,7 @@
 #include "ui/create/indexed_coloring_progress_bar.h"
 #include "ui/create/indexed_progress_shapes.h"
 #include "ui/create/undo_redo_panel.h"
+#include "ui/create/zoom_buttons.h"
 #include "ui/gift/gift_create_panel.h"
 #include "ui/gift/gift_receive_panel.h"
 #include "ui/layout/children_by_height.h"
@@ -55,6 +57,9 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
+  registry.Register<CreateDoneExperienceManager>();
+  registry.Register<ZoomInButton>();
+  registry.Register<ResetZoomButton>();
   registry.Register<IndexedColoringCreatePanel>();
   registry.Register<IndexedColorButton>();
   registry.Register<IndexedColoringProgressBar>();

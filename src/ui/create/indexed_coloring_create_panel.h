@@ -73,6 +73,8 @@ class IndexedColoringCreatePanel : public Engine::ComponentOf<IndexedColoringCre
   void SelectFirstNumber();
   static void ClearSelection();
   void RestContent(Tessary::IndexedColorButton& button) const;
+  /// Slides the row so that a number chosen off screen, by the player or when the selection moves on, shows.
+  void ScrollIntoView(Tessary::IndexedColorButton& button) const;
 
   ButtonList _buttons;
   Engine::Handle<Tessary::IndexedColorButton> selected_;

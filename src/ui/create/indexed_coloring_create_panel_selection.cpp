@@ -3,6 +3,7 @@
 #include "data/settings/game_settings.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -33,10 +34,39 @@ void IndexedColoringCreatePanel::RestContent(Tessary::IndexedColorButton& button
   if (Engine::Image* progress = button.Progress.Get()) progress->GetObject().SetActive(button.TargetProgress < 0.001F);
 }
 
+void IndexedColoringCreatePanel::ScrollIntoView(Tessary::IndexedColorButton& button) const {
+  auto* scroll = button.GetObject().GetComponentInParent<Engine::ScrollRect>();
+  Engine::RectTransform* content = scroll ? scroll->Content().Get() : nullptr;
+  const Engine::RectTransform* viewport = scroll ? scroll->Viewport().Get() : nullptr;
+  const auto* rect = dynamic_cast<const Engine::RectTransform*>(&button.GetTransform());
+  if (!content || !viewport || !rect || &rect->GetObject() == &content->GetObject()) return;
+  // The row's content is anchored at the viewport's left edge: the part in view runs from -x to -x + width.
+  const float margin = 12;
+  const float centre = rect->LocalPosition().x + (0.5F - rect->Pivot().x) * rect->Rect().width;
+  const float half = rect->Rect().width * 0.5F + margin;
+  const float width = viewport->Rect().width;
+  const Engine::Vector2 from = content->AnchoredPosition();
+  float x = from.x;
+  if (centre - half < -x) x = -(centre - half);
+  if (centre + half > -x + width) x = width - (centre + half);
+  const Engine::Vector2 to = scroll->WithinEdges({x, from.y});
+  if (to == from) return;
+  scroll->StopMovement();
+  const Engine::Handle<Engine::RectTransform> target(content);
+  Engine::TweenSystem::Main()
+      .FromTo<Engine::Vector2>(
+          [target](Engine::Vector2 position) {
+            if (target) target->SetAnchoredPosition(position);
+          },
+          from, to, 0.25F)
+      .SetTarget(content);
+}
+
 void IndexedColoringCreatePanel::HandleButtonSelected(Tessary::IndexedColorButton& button) {
   for (const auto& each : _buttons)
     if (each) RestContent(*each);
   selected_ = Engine::Handle<Tessary::IndexedColorButton>(&button);
+  ScrollIntoView(button);
   if (Engine::Image* progress = button.Progress.Get()) progress->GetObject().SetActive(true);
   Engine::RectTransform* content = button.Content.Get();
   if (!content) return;
