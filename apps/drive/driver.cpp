@@ -12,6 +12,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "game/app/app_manager.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
 #include "services/clients/push_client.h"
@@ -94,7 +95,11 @@ void Driver::TapAt(float x, float y) {
 void Driver::TapPath(const std::string& path) {
   auto nodes = FindShown(path);
   if (nodes.empty()) throw Engine::InvalidOperationError("nothing shown matches " + path);
-  Engine::Handle<Engine::Object> target = nodes.front().Object;
+  TapObject(*nodes.front().Object, path);
+}
+
+void Driver::TapObject(Engine::Object& object, const std::string& path) {
+  Engine::Handle<Engine::Object> target = &object;
   if (ScrollIntoView(*target)) {
     // The scroll view lays its content out anew in the next frame.
     RunFrames(1);
@@ -103,6 +108,28 @@ void Driver::TapPath(const std::string& path) {
   const auto view = Describe(*target);
   if (!view) throw Engine::InvalidOperationError("no place on the screen: " + path);
   TapAt(view->Bounds.x + view->Bounds.width / 2, view->Bounds.y + view->Bounds.height / 2);
+}
+
+void Driver::Link(const std::string& url) {
+  if (url.empty()) throw Engine::ArgumentError("link needs a URL");
+  Tessary::AppManager* app = Tessary::AppManager::Instance();
+  if (!app) throw Engine::InvalidOperationError("no app manager is running to take the link");
+  // A link reaches a running game as a second launch hands it over: between a pause and a resume.
+  application_.Pause();
+  RunFrames(1);
+  app->OnDynamicLinkReceived(url);
+  application_.Resume();
+  RunFrames(1);
+}
+
+void Driver::OpenNotification(int index) {
+  if (!application_.IsPaused()) throw Engine::InvalidOperationError("open-notification needs the game paused");
+  const auto scheduled = ScheduledNotifications();
+  if (index >= static_cast<int>(scheduled.size()))
+    throw Engine::ArgumentError("no notification " + std::to_string(index) + " is scheduled (" +
+                                std::to_string(scheduled.size()) + " are)");
+  application_.Resume();
+  RunFrames(1);
 }
 
 void Driver::Push(const std::string& text) {
@@ -226,6 +253,15 @@ Json Driver::Execute(const std::string& line) {
       return {{"ok", true}, {"areas", AreasView()}};
     } else if (command == "push") {
       Push(Rest(line));
+    } else if (command == "link") {
+      Link(Rest(line));
+    } else if (command == "open-notification") {
+      OpenNotification(Count(words, 1));
+    } else if (command == "tap-rock") {
+      if (words.size() != 2) throw Engine::ArgumentError("tap-rock needs a rock id");
+      Engine::Object* button = RockButton(words[1]);
+      if (!button) throw Engine::InvalidOperationError("no button of rock " + words[1] + " is shown");
+      TapObject(*button, words[1]);
     } else if (command == "shot") {
       return Shot(Rest(line));
     } else if (command == "time") {

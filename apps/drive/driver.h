@@ -7,6 +7,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "platform/clock.h"
 
 namespace TessaryApp {
@@ -32,6 +33,9 @@ class Driver {
   void TapPath(const std::string& path);
   void TapAt(float x, float y);
   void Push(const std::string& text);
+  void Link(const std::string& url);
+  void OpenNotification(int index);
+  void TapObject(Engine::Object& object, const std::string& path);
 
   Engine::Application& application_;
   Platform::ManualClock& clock_;

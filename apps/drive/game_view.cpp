@@ -8,11 +8,18 @@
 #include "engine/render/components/camera.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/painter/mesh_painter.h"
+#include "services/journal/journal.h"
+#include "services/runtime/service_hub.h"
+#include "ui/menu/collection_rock_button.h"
+
+#include <fstream>
 
 namespace TessaryApp {
 namespace {
@@ -33,13 +40,14 @@ int NumberOf(const MeshPainter& painter, int area) {
 Json GameStateView() {
   const bool loading = !FindShown("LoadingCanvas").empty();
   const TessaryManager* game = TessaryManager::Instance();
-  Json state = {{"ready", game && game->State() != GameState::Off && !loading},
-                {"loading", loading},
-                {"state", game ? Json(Engine::EnumName(game->State())) : Json()},
-                {"mode", Engine::EnumName(TessaryManager::GameMode())},
-                {"session", Json()},
-                {"rock", Json()},
-                {"selected_number", Json()}};
+  Json state = {
+      {"ready", game && game->State() != GameState::Off && !loading},
+      {"loading", loading},
+      {"state", game ? Json(Engine::EnumName(game->State())) : Json()},
+      {"mode", Engine::EnumName(TessaryManager::GameMode())},
+      {"session", PlonketCreate::Instance() ? Json(Engine::EnumName(PlonketCreate::Instance()->State())) : Json()},
+      {"rock", Json()},
+      {"selected_number", Json()}};
   if (const PlonketData* painting = TessaryManager::CurrentData(); painting && !painting->proto.empty())
     state["rock"] = painting->proto;
   const MeshPainter* painter = TessaryManager::CurrentPainter();
@@ -93,6 +101,42 @@ Json AreasView() {
     areas.push_back(std::move(entry));
   }
   return areas;
+}
+
+namespace {
+
+Engine::Object* FindRockButton(Engine::Object& node, const std::string& id) {
+  if (!IsShown(node)) return nullptr;
+  if (const auto* button = node.GetComponent<CollectionRockButton>();
+      button && button->Rock && button->Rock->PrefabId() == id)
+    return &node;
+  for (Engine::Transform* child : node.GetTransform().Children())
+    if (Engine::Object* found = FindRockButton(child->GetObject(), id)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Engine::Object* RockButton(const std::string& id) {
+  for (Engine::Scene* scene : Engine::SceneManager::Loaded())
+    for (const auto& root : scene->Roots())
+      if (Engine::Object* found = FindRockButton(*root, id)) return found;
+  return nullptr;
+}
+
+std::vector<Json> ScheduledNotifications() {
+  ::Services::ServiceHub& hub = ::Services::ServiceHub::Current();
+  hub.GetJournal().Flush();
+  std::vector<Json> scheduled;
+  std::ifstream journal(hub.GetJournal().Path());
+  for (std::string line; std::getline(journal, line);) {
+    const Json entry = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (!entry.is_object() || entry.value("service", "") != "notifications") continue;
+    const std::string call = entry.value("call", "");
+    if (call == "schedule") scheduled.push_back(entry.value("params", Json::object()));
+    if (call == "cancel" || call == "cancelAll") scheduled.clear();
+  }
+  return scheduled;
 }
 
 }  // namespace TessaryApp

@@ -3,6 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
+
+namespace Engine {
+class Object;
+}
 
 namespace TessaryApp {
 
@@ -21,5 +26,12 @@ nlohmann::json RocksView();
 /// `painted`, and `x` `y` of its hint point now, in pixels from the top left. Throws InvalidOperationError when no
 /// rock is on screen.
 nlohmann::json AreasView();
+
+/// The collection menu's button of rock `id`, when one is shown; none otherwise.
+Engine::Object* RockButton(const std::string& id);
+
+/// The data of the notifications scheduled so far and not cancelled, in the order scheduled, as the journal holds
+/// them.
+std::vector<nlohmann::json> ScheduledNotifications();
 
 }  // namespace TessaryApp

@@ -76,9 +76,10 @@ namespace {
 
 TEST(Driver, ReportsTheLoadingScreenAsNotReadyWithNoRockAndRefusesWhatNeedsOne) {
   DriveSession session;
-  const auto answers = session.Run({"frames 1", "state", "rocks", "areas", "push {\"Screen\": \"menu\", \"Count\": 2}",
-                                    "push not-json", "push [1]"});
-  ASSERT_EQ(answers.size(), 7u) << session.Log();
+  const auto answers =
+      session.Run({"frames 1", "state", "rocks", "areas", "push {\"Screen\": \"menu\", \"Count\": 2}", "push not-json",
+                   "push [1]", "tap-rock Owl", "open-notification 0", "pause", "open-notification 0", "state"});
+  ASSERT_EQ(answers.size(), 12u) << session.Log();
   const auto& state = answers[1];
   EXPECT_EQ(state["loading"], true);
   EXPECT_EQ(state["ready"], false);
@@ -91,6 +92,10 @@ TEST(Driver, ReportsTheLoadingScreenAsNotReadyWithNoRockAndRefusesWhatNeedsOne) 
   EXPECT_TRUE(answers[4]["ok"]) << answers[4].dump();
   EXPECT_FALSE(answers[5]["ok"]);
   EXPECT_FALSE(answers[6]["ok"]);
+  EXPECT_FALSE(answers[7]["ok"]) << "no menu yet";
+  EXPECT_FALSE(answers[8]["ok"]) << "not paused";
+  EXPECT_FALSE(answers[10]["ok"]) << "nothing scheduled";
+  EXPECT_EQ(answers[11]["paused"], true) << "a refused click leaves the game paused";
 }
 
 }  // namespace
