@@ -7,6 +7,11 @@ namespace Flows {
 
 using Json = nlohmann::json;
 
+void FlowTest::SetUp() {
+  if (!std::filesystem::exists(std::filesystem::path(TESSARY_SOURCE_DIR) / "content" / "scenes" / "main.json"))
+    GTEST_SKIP() << "the content has no main scene to play";
+}
+
 FlowTest::~FlowTest() {
   if (session.Running()) session.Stop();
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace Flows {
 class FlowTest : public ::testing::Test {
  protected:
   ~FlowTest() override;
+  /// The game is played only once its main scene is part of the content.
+  void SetUp() override;
 
   /// Starts the game and waits for the collection menu.
   void Launch();
@@ -27,7 +30,7 @@ class FlowTest : public ::testing::Test {
   /// Sends a command that must succeed; its answer.
   nlohmann::json Do(const std::string& command);
   nlohmann::json State() { return Do("state"); }
-  /// Runs frames until `done` holds for the state, at most `seconds` of game time. Fails the test otherwise.
+  /// Runs frames until `done` holds for the state, at most `seconds` of game time; else ends the test, failed.
   template <class Condition>
   nlohmann::json RunUntil(Condition done, double seconds, const std::string& what);
   /// The shown nodes a path matches.
@@ -71,8 +74,9 @@ nlohmann::json FlowTest::RunUntil(Condition done, double seconds, const std::str
     if (done(state)) return state;
     Do("frames 10");
   }
-  ADD_FAILURE() << "not reached within " << seconds << " s: " << what << "\nlast state: " << State().dump();
-  return State();
+  // The play cannot go on from here: the test ends with the reason.
+  throw std::runtime_error("not reached within " + std::to_string(seconds) + " s: " + what +
+                           "\nlast state: " + State().dump());
 }
 
 }  // namespace Flows
