@@ -6,6 +6,7 @@
 #include "data/settings/game_settings.h"
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
+#include "game/plonket_create.h"
 #include "platform/log.h"
 #include "services/app/tessary_analytics.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -40,6 +41,10 @@ void RockCollectionManager::Initialize() {
   menu.Initialize(collections_);
   menu.RockSelected.AddListener(this, &RockCollectionManager::HandleRockSelected);
   menu.Showing.AddListener(this, &RockCollectionManager::HandleMenuShowing);
+  if (PlonketCreate* create = PlonketCreate::Instance())
+    create->PaintingCompleteFinished.AddListener(*this, [this](PlonketCreate::PaintingType) {
+      HandlePaintingCompleted();
+    });
 
   BuildMaps();
   isInitialized_ = true;
@@ -85,6 +90,7 @@ void RockCollectionManager::OnDestroy() {
     menu->RockSelected.RemoveListener(this, &RockCollectionManager::HandleRockSelected);
     menu->Showing.RemoveListener(this, &RockCollectionManager::HandleMenuShowing);
   }
+  if (PlonketCreate* create = PlonketCreate::Instance()) create->PaintingCompleteFinished.RemoveListener(*this);
 }
 
 const RockSelection& RockCollectionManager::GetCurrentSelection() {

@@ -2,6 +2,7 @@
 #include "engine/scene/object.h"
 #include "foundation/collections/collection_extensions.h"
 #include "foundation/hooks/device_services.h"
+#include "game/app/game_loader.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -36,6 +37,8 @@ Engine::Routine RockCollectionManager::PerformScroll() {
   if (targets.empty()) co_return;
   const Engine::Handle<CollectionRockButton> target(SelectFocusTarget(targets));
   ScrollToRockButton(*target);
+  // The pulse waits until the loading screen has gone, so the player sees it.
+  co_await Engine::WaitWhile{[] { return GameLoader::Exists(); }};
   if (Kelvorin::EditorMode::IsInsideEditor()) co_await Engine::WaitForSeconds{0.3F};
   const GameSettings* settings = GameSettings::Current();
   co_await Engine::WaitForSeconds{settings ? settings->MainMenu.FocusOnLoadDelay : 1.0F};

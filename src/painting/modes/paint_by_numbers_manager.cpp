@@ -30,7 +30,8 @@ void PaintByNumbersManager::Describe(Engine::Fields<PaintByNumbersManager>& fiel
   fields.Field("CompleteStarting", &PaintByNumbersManager::CompleteStarting)
       .Field("CompleteFinished", &PaintByNumbersManager::CompleteFinished)
       .Field("ColorSelected", &PaintByNumbersManager::ColorSelected)
-      .Field("coloringMode", &PaintByNumbersManager::coloringMode);
+      .Field("coloringMode", &PaintByNumbersManager::coloringMode)
+      .Operation("Initialize", &PaintByNumbersManager::Initialize);
 }
 
 IndexedColorButton* PaintByNumbersManager::SelectedButton() const {

@@ -8,6 +8,7 @@
 #include "engine/scene/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/painter/painted_rock_fixture.h"
@@ -45,8 +46,9 @@ class NumberPanelTest : public PaintedRockTest {
     create.IndexedColoringCreatePanel = panel;
     create.IndexedColoringProgressBar = bar;
     create.CreateHeaderPanel = header;
+    session = &Engine::Object::Create("PlonketCreate").AddComponent<PlonketCreate>();
     manager = &Engine::Object::Create("PaintByNumbersManager").AddComponent<PaintByNumbersManager>();
-    panel->GeneratedButtons.AddListener(manager, &PaintByNumbersManager::RegisterButtons);
+    manager->Initialize();
   }
   void TearDown() override {
     PlonketUI::CreateHeaderPanel = nullptr;
@@ -78,6 +80,7 @@ class NumberPanelTest : public PaintedRockTest {
   IndexedColoringCreatePanel* panel = nullptr;
   IndexedColoringProgressBar* bar = nullptr;
   CreateHeaderPanel* header = nullptr;
+  PlonketCreate* session = nullptr;
   PaintByNumbersManager* manager = nullptr;
 };
 

@@ -124,5 +124,26 @@ TEST_F(PaintByNumbersRoadTest, FinishingTheLastNumberWrapsToTheFirstLeftOrComple
   EXPECT_EQ(started, 1) << "once";
 }
 
+TEST_F(PaintByNumbersRoadTest, EveryEndOfASessionTakesTheNumberButtonsWithIt) {
+  // However the session ends (done, cancelled, an edit finished, or finalised from the menu), it ends in Off.
+  Open(NewPainting("Pebble", {}, true));
+  Run(1.2);
+  session->SetState(PlonketCreate::StateType::Paint);
+  int disposed = 0;
+  panel->DisposedButtons.AddListener([&] { ++disposed; });
+  session->SetState(PlonketCreate::StateType::Ready);
+  EXPECT_TRUE(panel->HasButtons()) << "the finished rock keeps its panel until the session is over";
+  session->OnFinalize(false);
+  EXPECT_EQ(disposed, 1);
+  EXPECT_FALSE(panel->HasButtons());
+  EXPECT_FALSE(panel->GetObject().ActiveSelf());
+  Frame();
+  EXPECT_EQ(panel->IndexedColorButton->GetTransform().Parent()->ChildCount(), 1) << "only the template is left";
+  EXPECT_EQ(PaintByNumbersManager::SelectedColor, nullptr);
+
+  Open(NewPainting("Pebble", {}, true));
+  EXPECT_EQ(panel->Buttons().size(), 3U) << "the next rock builds its own";
+}
+
 }  // namespace
 }  // namespace Tessary::Testing
