@@ -5,6 +5,7 @@
 #include "data/settings/rendering_reflection_data.h"
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "painting/painter/mesh_painter.h"
 #include "ui/legacy/daily_reward_box.h"
 
@@ -46,6 +47,11 @@ void TessaryManager::SetState(GameState state) {
 }
 
 GameMode TessaryManager::GameMode() { return gameMode_; }
+
+bool TessaryManager::OnboardingDone() {
+  using Kelvorin::SDK::KelvorinPrefs;
+  return KelvorinPrefs::Get<int>("TotalRocksCreated", 0) + KelvorinPrefs::Get<int>("TotalRocksCreateCancels", 0) > 0;
+}
 
 void TessaryManager::SetGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
 
