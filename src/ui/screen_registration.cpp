@@ -38,8 +38,10 @@
 #include "ui/palette/hider.h"
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
+#include "ui/play/play_area_preview.h"
 #include "ui/play/play_area_rock_button.h"
 #include "ui/play/play_menu_panel.h"
+#include "ui/play/repaint_popup.h"
 #include "ui/rating/rate_popup.h"
 #include "ui/share/share_image_panel.h"
 #include "ui/shell/ignore_activation.h"
@@ -58,6 +60,8 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayMenuPanel>();
   registry.Register<PlayAreaRockButton>();
   registry.Register<LockedRockProgressPanel>();
+  registry.Register<RepaintPopup>();
+  registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();
   registry.Register<CreateHeaderPanel>();
   registry.Register<CreateReadyPanel>();
