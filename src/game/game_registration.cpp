@@ -5,7 +5,9 @@
 #include "game/app/game_loader.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/plonket_audio_manager.h"
-#include "game/background_manager.h"
+#include "game/backgrounds/background_changer.h"
+#include "game/backgrounds/background_manager.h"
+#include "game/backgrounds/painting_background.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/plonket_create.h"
@@ -19,6 +21,8 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<TessaryManager>();
   registry.Register<PlonketCreate>();
   registry.Register<BackgroundManager>();
+  registry.Register<BackgroundChanger>();
+  registry.Register<PaintingBackground>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
   registry.Register<RockCollectionManager>();

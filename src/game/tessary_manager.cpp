@@ -5,6 +5,7 @@
 #include "data/settings/rendering_reflection_data.h"
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "painting/painter/mesh_painter.h"
 #include "ui/legacy/daily_reward_box.h"
 
@@ -47,6 +48,11 @@ void TessaryManager::SetState(GameState state) {
 
 GameMode TessaryManager::GameMode() { return gameMode_; }
 
+bool TessaryManager::OnboardingDone() {
+  using Kelvorin::SDK::KelvorinPrefs;
+  return KelvorinPrefs::Get<int>("TotalRocksCreated", 0) + KelvorinPrefs::Get<int>("TotalRocksCreateCancels", 0) > 0;
+}
+
 void TessaryManager::SetGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
 
 void TessaryManager::UpdateBanner() {}
@@ -56,7 +62,6 @@ void TessaryManager::OnPause() { ForceAutoSave(); }
 void TessaryManager::ForceAutoSave() {}
 bool TessaryManager::AutoSave(bool) { return false; }
 void TessaryManager::ShowNotificationNoInternet() {}
-bool TessaryManager::OnboardingDone() { return false; }
 OnboardingState TessaryManager::GetOnboardingState() { return OnboardingState::PostCreateQuest; }
 void TessaryManager::SetOnboardingState(Tessary::OnboardingState) {}
 void TessaryManager::UserPlonk(bool) {}

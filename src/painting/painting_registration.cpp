@@ -2,7 +2,9 @@
 
 #include "engine/scene/type_registry.h"
 #include "painting/capture/capture_viewer.h"
+#include "painting/hints/hint_system_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
+#include "painting/modes/free_paint_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/morph/mesh_morpher.h"
 #include "painting/morph/plonket_wrinkles.h"
@@ -23,6 +25,7 @@ namespace Tessary {
 
 void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshPainter>();
+  registry.Register<HintSystemManager>();
   registry.Register<RockNumbers>();
   registry.Register<MeshAnimator>();
   registry.Register<PlonketRotator>();
@@ -33,6 +36,7 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshHintFocus>();
   registry.Register<CaptureViewer>();
   registry.Register<PaintByNumbersManager>();
+  registry.Register<FreePaintManager>();
   registry.Register<WorldTransformManager>();
   registry.Register<CamManager>();
   registry.Register<LightsManager>();

@@ -3,9 +3,15 @@
 #include "engine/scene/type_registry.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
+#include "ui/create/create_done_experience_manager.h"
 #include "ui/create/create_header_panel.h"
 #include "ui/create/create_ready_panel.h"
+#include "ui/create/indexed_color_button.h"
+#include "ui/create/indexed_coloring_create_panel.h"
+#include "ui/create/indexed_coloring_progress_bar.h"
+#include "ui/create/indexed_progress_shapes.h"
 #include "ui/create/undo_redo_panel.h"
+#include "ui/create/zoom_buttons.h"
 #include "ui/gift/gift_create_panel.h"
 #include "ui/gift/gift_receive_panel.h"
 #include "ui/layout/children_by_height.h"
@@ -51,6 +57,14 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
+  registry.Register<CreateDoneExperienceManager>();
+  registry.Register<ZoomInButton>();
+  registry.Register<ResetZoomButton>();
+  registry.Register<IndexedColoringCreatePanel>();
+  registry.Register<IndexedColorButton>();
+  registry.Register<IndexedColoringProgressBar>();
+  registry.Register<IndexedProgressRing>();
+  registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();

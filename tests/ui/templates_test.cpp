@@ -137,7 +137,7 @@ TEST_F(TemplateTest, CategoryTabHighlightsWhenSelectedAndSelectsItsCategory) {
   EXPECT_NEAR(Part<Engine::Image>(root, "On").Color().a, 1, 1e-2);
   EXPECT_NEAR(tab.CategoryLabel->Color().r, 1, 1e-2) << "a light label on the accent";
   root.GetComponent<Engine::Button>()->Press();
-  EXPECT_EQ(palette->SelectedCategory, category);
+  EXPECT_EQ(palette->CurrentCategory(), category);
 }
 
 TEST_F(TemplateTest, NameLabelStartsTransparentAndShowsAName) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/components/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_scaler.h"
@@ -36,8 +37,11 @@ void Canvas::Describe(Fields<Canvas>& fields) {
       .Property<int>("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
       .Property<bool>("overrideSorting", &Canvas::OverrideSorting, &Canvas::SetOverrideSorting)
       .Property<float>("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)
-      .Property<bool>("pixelPerfect", &Canvas::PixelPerfect, &Canvas::SetPixelPerfect);
+      .Property<bool>("pixelPerfect", &Canvas::PixelPerfect, &Canvas::SetPixelPerfect)
+      .Field("backdropCamera", &Canvas::BackdropCamera);
 }
+
+bool Canvas::IsBackdrop() const { return static_cast<bool>(RootCanvas().BackdropCamera); }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
   renderMode_ = mode;

@@ -5,10 +5,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/enum_names.h"
+#include "engine/scene/handle.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
 
 namespace Engine {
+
+class Camera;
 
 enum class CanvasRenderMode {
   /// World position is the screen pixel, origin bottom-left; drawn over everything else.
@@ -62,6 +65,13 @@ class Canvas : public ComponentOf<Canvas> {
   bool DrawsThroughCamera() const;
 
   RectTransform& GetRectTransform() const;
+
+  /// A root canvas with a backdrop camera is a picture behind that camera's world: it draws inside the camera's
+  /// pass, after the clear and before any mesh, filling the camera's viewport as an overlay fills the screen, and
+  /// not with the other canvases. Pointing it at another camera moves it into that camera's pictures.
+  Handle<Camera> BackdropCamera;
+  /// Whether this canvas's root has a live backdrop camera.
+  bool IsBackdrop() const;
 
   /// The root canvas's view and projection over a target of `aspect`.
   Matrix4 ViewMatrix() const;

@@ -42,6 +42,8 @@ std::vector<GraphicHit> RaycastGraphics(Vector2 screenPoint) {
   const std::vector<Canvas*> units = Canvas::DrawOrder();
   for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
     Canvas& canvas = **unit;
+    // A backdrop lies behind the world, so the world's colliders come before it; it takes no touches.
+    if (canvas.IsBackdrop()) continue;
     const UiRay ray = canvas.ScreenRay(screenPoint);
     const bool forwardOnly = canvas.DrawsThroughCamera();
     const Matrix4 canvasFromWorld = canvas.RootCanvas().GetTransform().WorldToLocal();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/components/camera.h"
+#include "engine/render/components/scene_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -70,10 +72,14 @@ UiRenderer::UiRenderer(Graphics& graphics)
   white_->SetPixels(std::vector<Color32>{{255, 255, 255, 255}});
   white_->Apply();
   current_ = this;
+  SceneRenderer::Backdrop = [this](Camera& camera) { RenderBackdrop(camera); };
 }
 
 UiRenderer::~UiRenderer() {
-  if (current_ == this) current_ = nullptr;
+  if (current_ == this) {
+    current_ = nullptr;
+    SceneRenderer::Backdrop = {};
+  }
 }
 
 void UiRenderer::Render() {
@@ -83,6 +89,7 @@ void UiRenderer::Render() {
   for (Canvas* canvas : Canvas::DrawOrder()) {
     Unit& unit = UnitFor(*canvas);
     unit.seen = true;
+    if (canvas->IsBackdrop()) continue;
     Prepare(unit);
     order.push_back(&unit);
   }
@@ -91,6 +98,20 @@ void UiRenderer::Render() {
   for (Unit* unit : order) Draw(*unit);
   std::erase_if(units_, [](const auto& unit) { return !unit->seen; });
   stats_.Canvases = static_cast<int>(order.size());
+}
+
+void UiRenderer::RenderBackdrop(Camera& camera) {
+  std::vector<Unit*> order;
+  for (Canvas* canvas : Canvas::DrawOrder()) {
+    if (canvas->RootCanvas().BackdropCamera.Get() != &camera) continue;
+    Unit& unit = UnitFor(*canvas);
+    unit.seen = true;
+    Prepare(unit);
+    order.push_back(&unit);
+  }
+  if (order.empty()) return;
+  UploadGlyphPages();
+  for (Unit* unit : order) Draw(*unit);
 }
 
 UiRenderer::Unit& UiRenderer::UnitFor(Canvas& canvas) {

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 class Graphics;
 class Shader;
@@ -35,6 +36,9 @@ class UiRenderer {
   /// Draws all canvases, in order, into the current render target: the screen maps onto the current viewport.
   /// Blends over what is there; clears nothing. Cost: one draw call per batch.
   void Render();
+  /// Draws the backdrop canvases of `camera` into the current target and viewport, in drawing order. While this
+  /// renderer lives, every camera's pass calls it (`SceneRenderer::Backdrop`); `Render` leaves those canvases out.
+  void RenderBackdrop(Camera& camera);
 
   struct Stats {
     int Canvases = 0;

@@ -9,7 +9,7 @@
 #include "engine/time/time.h"
 #include "foundation/logging/null_guards.h"
 #include "foundation/math/ease_func.h"
-#include "game/background_manager.h"
+#include "game/backgrounds/background_manager.h"
 #include "painting/painter/mesh_painter.h"
 
 namespace Tessary {

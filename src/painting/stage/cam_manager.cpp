@@ -12,7 +12,7 @@
 #include "foundation/capture/texture_scaler.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "foundation/logging/null_guards.h"
-#include "game/background_manager.h"
+#include "game/backgrounds/background_manager.h"
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/stage/light_manager_extensions.h"

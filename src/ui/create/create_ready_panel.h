@@ -4,13 +4,22 @@
 
 namespace Tessary {
 
-/// The panel shown when a painting is done and ready to be kept.
+/// A panel that hides itself on the first frame more than two seconds of game time after it was shown.
 class CreateReadyPanel : public Engine::ComponentOf<CreateReadyPanel> {
  public:
-  /// Whether the panel is shown.
+  static constexpr float ShowSeconds = 2.0F;
+
+  static void Describe(Engine::Fields<CreateReadyPanel>& fields);
+
   bool IsActive() const;
-  /// Shows or hides the panel's object.
+  /// Showing restarts the timer.
   void SetIsActive(bool active);
+
+ protected:
+  void Update() override;
+
+ private:
+  float timer = 0;
 };
 
 }  // namespace Tessary

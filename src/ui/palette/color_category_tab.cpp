@@ -1,6 +1,7 @@
 #include "ui/palette/color_category_tab.h"
 
 #include "data/catalogue/create_element_color_group.h"
+#include "data/catalogue/plonket_create_data.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,7 @@ namespace Tessary {
 void ColorCategoryTab::Describe(Engine::Fields<ColorCategoryTab>& fields) {
   fields.Field("CategoryLabel", &ColorCategoryTab::CategoryLabel)
       .Field("CategoryIcon", &ColorCategoryTab::CategoryIcon)
+      .Field("CategoryName", &ColorCategoryTab::CategoryName)
       .Operation("SetSelected", &ColorCategoryTab::SetSelected)
       .Operation("OnPress", &ColorCategoryTab::OnPress);
 }
@@ -44,6 +46,13 @@ void ColorCategoryTab::SetCategory(std::shared_ptr<CreateElementColorCategory> c
   icon->SetKind(catergory_->iconType);
 }
 
+const std::shared_ptr<CreateElementColorCategory>& ColorCategoryTab::Category() const {
+  if (!catergory_ && !CategoryName.empty())
+    if (const PlonketCreateData* catalogue = PlonketCreateData::Instance())
+      if (const auto* found = catalogue->allColorCategories.Find(CategoryName)) catergory_ = *found;
+  return catergory_;
+}
+
 void ColorCategoryTab::SetSelected(bool value) {
   Init();
   selected_ = value;
@@ -55,7 +64,7 @@ void ColorCategoryTab::OnPress() {
   Init();
   TessaryUI* ui = TessaryUI::Instance();
   CreateArea* create = ui ? ui->Create.Get() : nullptr;
-  if (ColorPalette* palette = create ? create->ColorPalette.Get() : nullptr) palette->SetCategory(catergory_, true);
+  if (ColorPalette* palette = create ? create->ColorPalette.Get() : nullptr) palette->SetCategory(Category(), true);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -30,7 +31,10 @@ class ColorCategoryTab : public Engine::ComponentOf<ColorCategoryTab> {
   /// Binds a category: the label shows its button label; the icon its button image, drawn as its icon type, or
   /// hides without one.
   void SetCategory(std::shared_ptr<CreateElementColorCategory> category);
-  const std::shared_ptr<CreateElementColorCategory>& Category() const { return catergory_; }
+  /// The bound category; a tab that scene data gave only `CategoryName` finds it in the catalogue when first asked.
+  const std::shared_ptr<CreateElementColorCategory>& Category() const;
+  /// Set in scene data: the name of the catalogue category the tab carries.
+  std::string CategoryName;
   /// Re-applied whenever the tab is enabled.
   void SetSelected(bool value);
   bool Selected() const { return selected_; }
@@ -42,7 +46,7 @@ class ColorCategoryTab : public Engine::ComponentOf<ColorCategoryTab> {
   void OnEnable() override { SetSelected(selected_); }
 
  private:
-  std::shared_ptr<CreateElementColorCategory> catergory_;
+  mutable std::shared_ptr<CreateElementColorCategory> catergory_;
   Engine::Handle<Engine::Animator> animator_;
   bool ready_ = false;
   bool selected_ = false;

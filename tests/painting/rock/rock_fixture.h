@@ -16,7 +16,7 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_fixture.h"
-#include "game/background_manager.h"
+#include "game/backgrounds/background_manager.h"
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/rock/mesh_animator.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_screen.h"
-#include "game/background_manager.h"
+#include "game/backgrounds/background_manager.h"
 #include "game/tessary_manager.h"
 #include "painting/stage/cam_manager.h"
 #include "painting/stage/lights_manager.h"

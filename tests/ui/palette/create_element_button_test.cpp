@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
+#include "ui/palette/element_name_panel.h"
 #include "ui/palette/palette_fixture.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -170,12 +172,18 @@ TEST_F(CreateElementButtonTest, ClicksReachTheCreateAreasPalette) {
   swatch.SetElementData(color);
   swatch.SetColor();
   EXPECT_EQ(ColorPalette::Color, color);
+  // A header's click asks the palette for its group, which names it at once.
+  Object& label = Node("Name", *canvas);
+  label.AddComponent<Engine::CanvasGroup>();
+  auto& text = Node("Text", label.GetTransform()).AddComponent<Engine::Text>();
+  palette.NamePanel = &label.AddComponent<ElementNamePanel>();
   auto group = Group("violets", 2);
+  group->buttonLabel = "Violets";
   CreateElementButton& header = GroupButton(0);
   header.isColorGroupHeader = true;
   header.SetElementData(group);
   header.SetColorGroup();
-  EXPECT_EQ(palette.ScrolledGroup, group);
+  EXPECT_EQ(text.Content(), "Violets");
 }
 
 TEST_F(CreateElementButtonTest, CloneIsACopyUnderTheSameParent) {

@@ -59,7 +59,7 @@ TEST_F(CategoryTabTest, PressSelectsItsCategoryInThePalette) {
   ColorCategoryTab& tab = Tab();
   tab.SetCategory(category);
   tab.OnPress();
-  EXPECT_EQ(palette.SelectedCategory, category);
+  EXPECT_EQ(palette.CurrentCategory(), category);
 }
 
 /// The name label: a canvas group and a child "Text".

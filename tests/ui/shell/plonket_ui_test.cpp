@@ -44,7 +44,12 @@ class PlonketUITest : public ScreenTest {
     popup = &Node("RepaintPopup", popups);
     Node("Inner", popup->GetTransform());
     Panel<CaptureViewer>("CaptureViewer", create);
-    Panel<CreateHeaderPanel>("CreateHeaderPanel", create);
+    // The header requires its next button's two looks.
+    Object& header = Node("CreateHeaderPanel", create);
+    Object& next = Node("NextButton", header.GetTransform());
+    Node("V-Image", next.GetTransform());
+    Node("V-Image-Green", next.GetTransform());
+    header.AddComponent<CreateHeaderPanel>();
     Panel<CreateReadyPanel>("CreateReadyPanel", create);
     Panel<NotificationPanel>("NotificationPanel", canvas);
     Node("CreateCancelPopup", popups);

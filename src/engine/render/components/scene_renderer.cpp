@@ -61,6 +61,7 @@ void SceneRenderer::Draw(Camera& camera, const std::shared_ptr<RenderTexture>& s
   if (!camera.TargetTexture) graphics_.SetViewport(ScreenViewportOn(graphics_.TargetSize()));
   if (camera.ClearFlags == CameraClearFlags::Color) graphics_.Clear(camera.BackgroundColor);
   if (camera.ClearFlags == CameraClearFlags::Depth) graphics_.ClearDepth();
+  if (Backdrop) Backdrop(camera);
 
   const Matrix4 view = camera.WorldToCameraMatrix();
   const Matrix4 projection = camera.ProjectionMatrix();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,10 @@ class SceneRenderer {
   /// Draws one camera into its target, or into the back buffer for a screen camera, then gives back the target and
   /// viewport that were current.
   void Render(Camera& camera);
+
+  /// Draws what lies behind a camera's world, after its clear and before its meshes, into the target and viewport
+  /// already set; empty draws nothing. The interface renderer installs it for its backdrop canvases.
+  static inline std::function<void(Camera&)> Backdrop;
 
  private:
   void Draw(Camera& camera, const std::shared_ptr<RenderTexture>& screen);

@@ -1,0 +1,148 @@
+#include "ui/create/indexed_coloring_create_panel.h"
+
+#include <string>
+
+#include "data/catalogue/create_element_plonket_color.h"
+#include "data/catalogue/plonket_create_data.h"
+#include "foundation/binding/locate_field_objects.h"
+#include "foundation/hooks/device_services.h"
+#include "foundation/legacy/game_utils_delays.h"
+#include "foundation/logging/null_guards.h"
+#include "game/tessary_manager.h"
+#include "painting/modes/paint_by_numbers_manager.h"
+#include "painting/painter/mesh_painter.h"
+#include "platform/log.h"
+#include "services/app/app_manager_analytics.h"
+#include "services/remote_config/remote_config_helper.h"
+#include "ui/create/create_header_panel.h"
+#include "ui/create/indexed_color_button.h"
+#include "ui/shell/plonket_ui.h"
+
+namespace Tessary {
+
+using Kelvorin::SDK::RemoteConfigHelper;
+
+void IndexedColoringCreatePanel::Describe(Engine::Fields<IndexedColoringCreatePanel>& fields) {
+  fields.Field("IndexedColorButton", &IndexedColoringCreatePanel::IndexedColorButton)
+      .Field("NextButton", &IndexedColoringCreatePanel::NextButton)
+      .Field("GeneratedButtons", &IndexedColoringCreatePanel::GeneratedButtons)
+      .Field("DisposedButtons", &IndexedColoringCreatePanel::DisposedButtons)
+      .Field("NextButtonShowing", &IndexedColoringCreatePanel::NextButtonShowing)
+      .Operation("Refresh", &IndexedColoringCreatePanel::Refresh)
+      .Operation("Dispose", &IndexedColoringCreatePanel::Dispose)
+      .Operation("ShowNextButton", &IndexedColoringCreatePanel::ShowNextButton);
+}
+
+Tessary::IndexedColorButton* IndexedColoringCreatePanel::SelectedButton() const { return selected_.Get(); }
+
+void IndexedColoringCreatePanel::BindFields() {
+  Kelvorin::Extended::Common::Utilities::LocateFieldObjects::Perform(*this);
+  bound_ = true;
+}
+
+void IndexedColoringCreatePanel::ClearSelection() {
+  PaintByNumbersManager::SelectedColor = nullptr;
+  PaintByNumbersManager::SelectedColorIndex = -1;
+}
+
+void IndexedColoringCreatePanel::Refresh() {
+  if (HasButtons()) {
+    GeneratedButtons.Invoke(_buttons);
+    return;
+  }
+  GetObject().SetActive(true);
+  if (!bound_) BindFields();
+  Tessary::IndexedColorButton& blueprint =
+      *Kelvorin::Extended::Common::Extensions::ThrowIfNull(IndexedColorButton.Get());
+  blueprint.GetObject().SetActive(false);
+  if (blueprint.Content) restPosition_ = blueprint.Content->LocalPosition();
+  selected_ = {};
+  ClearSelection();
+
+  MeshPainter* painter = TessaryManager::CurrentPainter();
+  const PlonketCreateData* catalogue = PlonketCreateData::Instance();
+  if (painter) {
+    const std::vector<IndexedColor>& numbers = painter->IndexedColors();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      auto color = catalogue ? catalogue->GetColorByName(numbers[i].ColorId) : nullptr;
+      if (!color) throw Engine::NullError("failed to locate indexed color from data: colorId=" + numbers[i].ColorId);
+      Engine::Object& copy = Engine::Object::Instantiate(blueprint.GetObject(), blueprint.GetTransform().Parent());
+      auto* button = copy.GetComponent<Tessary::IndexedColorButton>();
+      button->Initialize(static_cast<int>(i), std::move(color));
+      copy.SetActive(true);
+      const Engine::Handle<Tessary::IndexedColorButton> handle(button);
+      button->OnClick().AddListener(*this, [this, handle] {
+        if (handle) HandleButtonSelected(*handle);
+      });
+      _buttons.push_back(handle);
+    }
+  }
+  GeneratedButtons.Invoke(_buttons);
+
+  if (Tessary::CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get()) {
+    const bool showHome = RemoteConfigHelper::GetBool("ShowHomeButtonDuringOnboard", false) ||
+                          Components::Managers::AppManagerAnalytics::GetEventCount("CreateDone") > 0 ||
+                          !RemoteConfigHelper::GetBool("ForceOnboarding", true);
+    header->Show(showHome);
+    header->ToggleUndoRedoPanel(false);
+  }
+  if (painter) painter->ShowIndexedColorAreas(-1);
+  ReNumberButtons();
+  GameUtils::DelayedActionInvoke(*this, [this] { SelectFirstNumber(); }, 1.0F);
+}
+
+void IndexedColoringCreatePanel::SelectFirstNumber() {
+  if (Tessary::IndexedColorButton* first = FindNextEnabledButton(-1))
+    first->ForceSelection();
+  else if (Kelvorin::EditorMode::IsInsideEditor())
+    Platform::Log::Error(
+        "No colors found for this rock. If this is a new rock, please switch to FreePaint mode and create colors "
+        "first.");
+  if (HasButtons()) PlonketUI::BusyPanelHide();
+}
+
+void IndexedColoringCreatePanel::Dispose() {
+  if (!HasButtons()) return;
+  GetObject().SetActive(false);
+  for (const auto& button : _buttons)
+    if (button) Engine::Object::Destroy(button->GetObject());
+  _buttons.clear();
+  selected_ = {};
+  ClearSelection();
+  DisposedButtons.Invoke();
+}
+
+void IndexedColoringCreatePanel::ShowNextButton(bool isActive) {
+  if (!bound_) BindFields();
+  if (Engine::Object* next = NextButton.Get()) next->SetActive(isActive);
+  NextButtonShowing.Invoke(isActive);
+}
+
+void IndexedColoringCreatePanel::ShowCompletedState() {
+  Tessary::CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get();
+  if (!header) return;
+  if (Engine::Object* home = header->HomeButton.Get()) home->SetActive(false);
+  header->ShowNextButtonPaintByNumbers();
+}
+
+Tessary::IndexedColorButton* IndexedColoringCreatePanel::FindNextEnabledButton(int current) const {
+  const int count = static_cast<int>(_buttons.size());
+  const auto enabled = [&](int i) -> Tessary::IndexedColorButton* {
+    Tessary::IndexedColorButton* button = _buttons[static_cast<std::size_t>(i)].Get();
+    return button && button->IsEnabled() ? button : nullptr;
+  };
+  for (int i = current + 1; i < count; ++i)
+    if (auto* button = enabled(i)) return button;
+  if (current > 0)
+    for (int i = 0; i < current && i < count; ++i)
+      if (auto* button = enabled(i)) return button;
+  return nullptr;
+}
+
+void IndexedColoringCreatePanel::ReNumberButtons() {
+  int number = 0;
+  for (const auto& button : _buttons)
+    if (button && button->IsEnabled()) button->SetIndex(number++);
+}
+
+}  // namespace Tessary

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/type_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/plonket_create.h"
+#include "game/tessary_manager.h"
+#include "painting/modes/paint_by_numbers_manager.h"
+#include "painting/painter/painted_rock_fixture.h"
+#include "tools/registry/every_component.h"
+#include "ui/create/create_area.h"
+#include "ui/create/create_header_panel.h"
+#include "ui/create/indexed_color_button.h"
+#include "ui/create/indexed_coloring_create_panel.h"
+#include "ui/create/indexed_coloring_progress_bar.h"
+#include "ui/shell/plonket_ui.h"
+#include "ui/shell/tessary_ui.h"
+
+namespace Tessary::Testing {
+
+/// The painted rock in paint-by-numbers, on screen as the current rock, with the shipped number panel (and its
+/// progress bar) in the create area, a header with a home button, and the paint-by-numbers manager.
+///
+/// The rock's numbers: 1 is basic1 on areas 1 and 3, 2 is basic2 on area 2, 3 is basic3 on areas 4 and 5.
+class NumberPanelTest : public PaintedRockTest {
+ protected:
+  void SetUp() override {
+    PaintedRockTest::SetUp();
+    RegisterEveryComponent(Engine::TypeRegistry::Instance());
+    TessaryManager::SetGameMode(GameMode::PaintByNumbers);
+    Engine::Object& canvas = Engine::Object::Create("Canvas", nullptr, true);
+    canvas.AddComponent<Engine::Canvas>();
+    panel = Engine::SceneReader::ReadTemplate("templates/create/indexed_coloring_panel", &canvas.GetTransform())
+                .GetComponent<IndexedColoringCreatePanel>();
+    bar = panel->GetObject().GetComponentInChildren<IndexedColoringProgressBar>(true);
+    Engine::Object& headerObject = Engine::Object::Create("CreateHeaderPanel", &canvas.GetTransform(), true);
+    header = &headerObject.AddComponent<CreateHeaderPanel>();
+    header->HomeButton = &Engine::Object::Create("HomeButton", &headerObject.GetTransform(), true);
+    PlonketUI::CreateHeaderPanel = header;
+    CreateArea& create = *TessaryUI::Instance()->Create;
+    create.IndexedColoringCreatePanel = panel;
+    create.IndexedColoringProgressBar = bar;
+    create.CreateHeaderPanel = header;
+    session = &Engine::Object::Create("PlonketCreate").AddComponent<PlonketCreate>();
+    manager = &Engine::Object::Create("PaintByNumbersManager").AddComponent<PaintByNumbersManager>();
+    manager->Initialize();
+  }
+  void TearDown() override {
+    PlonketUI::CreateHeaderPanel = nullptr;
+    PaintByNumbersManager::SelectedColor = nullptr;
+    PaintByNumbersManager::SelectedColorIndex = -1;
+    PaintedRockTest::TearDown();
+  }
+
+  /// Opens `painting` on the rock and builds the panel for it.
+  void Open(std::shared_ptr<PlonketData> painting) {
+    TessaryManager::SetCurrentRock(&painter->GetObject(), painting);
+    Bind(painting);
+    panel->Refresh();
+  }
+  /// A tap on the first texel of `area`, then time for the fill to end.
+  void TapOn(int area) {
+    for (int y = 0; y < MapSize; ++y)
+      for (int x = 0; x < MapSize; ++x)
+        if (AreaOf(x, y) == area) {
+          Tap(x, y);
+          Run(1.0);
+          return;
+        }
+  }
+  std::string ColorIdOf(int area) const { return painter->GetPlonketData()->GetColorID(1, area); }
+  IndexedColorButton& Button(int index) const { return *panel->Buttons().at(static_cast<std::size_t>(index)); }
+  static std::string NumberOn(const IndexedColorButton& button) { return button.Number->Content(); }
+
+  IndexedColoringCreatePanel* panel = nullptr;
+  IndexedColoringProgressBar* bar = nullptr;
+  CreateHeaderPanel* header = nullptr;
+  PlonketCreate* session = nullptr;
+  PaintByNumbersManager* manager = nullptr;
+};
+
+}  // namespace Tessary::Testing
