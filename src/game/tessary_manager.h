@@ -186,6 +186,9 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   void BackToPlayMode();
   void OpenHide(std::shared_ptr<PlonketData> data);
   void ResetEnvironmentReflections();
+  /// The end of every failed open of a saved painting, whichever road opened it: "Error" / "PlonketNotLoaded", the
+  /// toast "Unable to load Plonket.", the rock away and the collection menu back. The file is left alone.
+  void ReportOpenFailure(const PlonketData* data, const std::string& message);
 
   // Behaviour switches (tessary_manager_behaviour.cpp).
 
@@ -214,7 +217,6 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   void RelayPaintHit(PaintHit hit);
   void BuildRock(RockRebuildOptions options);
   void HandleAppReady();
-  void FailedToOpen(const std::shared_ptr<PlonketData>& data, bool fromGallery, const std::string& message);
 
   GameState state_ = GameState::Off;
   Tessary::SoundMode soundMode_ = Tessary::SoundMode::None;

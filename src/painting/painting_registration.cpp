@@ -4,6 +4,7 @@
 #include "painting/capture/capture_viewer.h"
 #include "painting/hints/hint_system_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
+#include "painting/modes/free_paint_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/morph/mesh_morpher.h"
 #include "painting/morph/plonket_wrinkles.h"
@@ -35,6 +36,7 @@ void RegisterPaintingComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshHintFocus>();
   registry.Register<CaptureViewer>();
   registry.Register<PaintByNumbersManager>();
+  registry.Register<FreePaintManager>();
   registry.Register<WorldTransformManager>();
   registry.Register<CamManager>();
   registry.Register<LightsManager>();
