@@ -5,6 +5,7 @@
 #include "data/settings/rendering_reflection_data.h"
 #include "engine/assets/assets.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "painting/painter/mesh_painter.h"
 #include "ui/legacy/daily_reward_box.h"
 
