@@ -48,6 +48,11 @@ void TessaryManager::SetState(GameState state) {
 
 GameMode TessaryManager::GameMode() { return gameMode_; }
 
+bool TessaryManager::OnboardingDone() {
+  using Kelvorin::SDK::KelvorinPrefs;
+  return KelvorinPrefs::Get<int>("TotalRocksCreated", 0) + KelvorinPrefs::Get<int>("TotalRocksCreateCancels", 0) > 0;
+}
+
 void TessaryManager::SetGameMode(Tessary::GameMode mode) { gameMode_ = mode; }
 
 void TessaryManager::UpdateBanner() {}

@@ -24,6 +24,7 @@
 #include "painting/rock/plonket_rotator.h"
 #include "painting/stage/environment_reflections_override.h"
 #include "platform/log.h"
+#include "platform/settings_store.h"
 #include "services/app/tessary_analytics.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/play/play_area.h"
