@@ -62,7 +62,6 @@ void TessaryManager::OnPause() { ForceAutoSave(); }
 void TessaryManager::ForceAutoSave() {}
 bool TessaryManager::AutoSave(bool) { return false; }
 void TessaryManager::ShowNotificationNoInternet() {}
-bool TessaryManager::OnboardingDone() { return false; }
 OnboardingState TessaryManager::GetOnboardingState() { return OnboardingState::PostCreateQuest; }
 void TessaryManager::SetOnboardingState(Tessary::OnboardingState) {}
 void TessaryManager::UserPlonk(bool) {}
