@@ -85,8 +85,8 @@ void ColorPalette::ChooseFirstColor() {
   if (!catalogue) return;
   std::shared_ptr<CreateElementPlonketColor> color;
   std::shared_ptr<CreateElementColorGroup> group;
-  if (pendingColorGroup_) {
-    group = pendingColorGroup_;
+  if (pendingColorGroup) {
+    group = pendingColorGroup;
     const int count = static_cast<int>(group->colors.size());
     // A group of one colour has nothing to draw but its first.
     const int index = count > 1 ? Engine::Time::Random().Range(1, count) : 0;
@@ -113,7 +113,7 @@ void ColorPalette::SetColor(std::shared_ptr<CreateElementPlonketColor> color, bo
   Color = color;
   if (color)
     if (const auto group = color->Group()) cachedColors_[group.get()] = color;
-  for (const auto& entry : colorButtons_)
+  for (const auto& entry : colorButtons)
     if (CreateElementButton* button = entry.Get()) button->SetSelected(color && button->Element().get() == color.get());
   if (!user) return;
   UserChangedColor = true;
