@@ -4,6 +4,7 @@
 
 #include "data/catalogue/create_element_color_group.h"
 #include "engine/ui/controls/scroll_snap.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "ui/create/create_area_fixture.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
@@ -161,6 +162,62 @@ TEST_F(ColorPaletteTest, FillOnAnotherLayerIsRefusedAndClosedPaletteHearsNothing
   palette->SetIsActive(true);
   palette->UserPainted(hit);
   EXPECT_TRUE(palette->Painted);
+}
+
+}  // namespace
+}  // namespace Tessary::Testing
+
+namespace Tessary::Testing {
+namespace {
+
+/// Once a painting was finished, the palette follows categories and carries the colour across groups.
+class ColorPaletteAfterOnboardingTest : public ColorPaletteTest {
+ protected:
+  void SetUp() override {
+    ColorPaletteTest::SetUp();
+    Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
+  }
+  void Visit(const std::string& group) {
+    HeaderOf(group).SetColorGroup();
+    Settle();
+  }
+};
+
+TEST_F(ColorPaletteAfterOnboardingTest, GroupsKeepTheirLastColourAndNewOnesTakeTheSamePosition) {
+  Open();
+  ASSERT_EQ(ColorPalette::Color, Colour("basic2"));
+  Visit("blues");
+  EXPECT_EQ(ColorPalette::Color, Colour("blues2")) << "the position of basic2 in its group";
+  EXPECT_EQ(Marked(), "blues2");
+  palette->ColorButtons()[4]->SetColor();
+  Visit("greens");
+  EXPECT_EQ(ColorPalette::Color, Colour("greens5"));
+  Visit("blues");
+  EXPECT_EQ(ColorPalette::Color, Colour("blues5")) << "the colour last chosen in it";
+  Visit("basic");
+  EXPECT_EQ(ColorPalette::Color, Colour("basic2"));
+}
+
+TEST_F(ColorPaletteAfterOnboardingTest, GroupWithoutThePositionKeepsTheColourAndReportsIt) {
+  Group("earth")->colors.resize(3);
+  Open();
+  palette->ColorButtons()[6]->SetColor();
+  logged.clear();
+  Visit("earth");
+  EXPECT_EQ(ColorPalette::Color, Colour("basic7"));
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged.front().find("Cant Change Color with Group: "), std::string::npos) << logged.front();
+}
+
+TEST_F(ColorPaletteAfterOnboardingTest, TheCentredGroupSelectsItsCategoryTab) {
+  Open();
+  EXPECT_TRUE(palette->UseCategories());
+  Visit("greens");
+  ASSERT_NE(palette->CurrentCategory(), nullptr);
+  EXPECT_EQ(palette->CurrentCategory()->Name(), "nature");
+  int selected = 0;
+  for (const auto& tab : palette->categoryTabs) selected += tab->Selected();
+  EXPECT_EQ(selected, 1);
 }
 
 }  // namespace
