@@ -47,6 +47,8 @@ void ColorPalette::Describe(Engine::Fields<ColorPalette>& fields) {
       .Field("categoryTabs", &ColorPalette::categoryTabs)
       .Operation("ChangeGroupHeader", &ColorPalette::ChangeGroupHeaderAt)
       .Operation("OnScroll", &ColorPalette::OnScrollMoved)
+      .Operation("Refresh", &ColorPalette::Refresh)
+      .Operation("SetIsActive", &ColorPalette::SetIsActive)
       .Operation("SoftRefresh", &ColorPalette::SoftRefresh);
 }
 

@@ -43,6 +43,7 @@ void CreateHeaderPanel::Describe(Engine::Fields<CreateHeaderPanel>& fields) {
       .Field("UndoRedoPanel", &CreateHeaderPanel::UndoRedoPanel)
       .Field("UndoButton", &CreateHeaderPanel::UndoButton)
       .Field("RedoButton", &CreateHeaderPanel::RedoButton)
+      .Operation("Show", &CreateHeaderPanel::Show)
       .Operation("ShowNextButtonFreePaint", &CreateHeaderPanel::ShowNextButtonFreePaint)
       .Operation("ShowNextButtonPaintByNumbers", &CreateHeaderPanel::ShowNextButtonPaintByNumbers)
       .Operation("ToggleUndoRedoPanel", &CreateHeaderPanel::ToggleUndoRedoPanel);
