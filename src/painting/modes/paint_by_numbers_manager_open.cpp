@@ -59,7 +59,7 @@ void PaintByNumbersManager::HandleRockSelected(RockSelection selection) {
                                          PlonketLibrary::LAST_IS_PBN);
   const PlonketLibrary* library = PlonketLibrary::Instance();
   if (auto data = library ? library->GetPBNDataByName(selection.Name()) : nullptr) {
-    ExistingRock(std::move(data), RockCreateState::CheckCreateDoneAtLeastOnce(selection.Rock->PrefabId()));
+    ExistingRock(std::move(data), RockCreateState::CheckCreateDoneAtLeastOnce(selection.Name()));
     return;
   }
   coloringMode = Tessary::ColoringMode::New;
