@@ -168,7 +168,7 @@ TEST_F(PaintByNumbersRoadTest, AChosenRockOpensItsOwnPaintingAndRecordsHowItWasO
     Keep(painting);
     if (each.completedBefore) RockCreateState::SetCreatedOnce("Pebble");
     manager->coloringMode = each.expected == Mode::New ? Mode::Repaint : Mode::New;  // so that a change shows
-    manager->HandleRockSelected(selection);
+    Pick([&] { manager->HandleRockSelected(selection); });
     EXPECT_EQ(manager->ColoringMode(), each.expected) << each.what;
     EXPECT_EQ(LastOpen(), 0) << each.what;
     if (!each.pbn) EXPECT_EQ(painting->GetColorID(1, 1), "basic1") << "the free-paint painting is left as it is";
