@@ -73,7 +73,7 @@ void InstallGameHooks::Perform() {
   };
   hooks.RenderRockIcon = []() -> std::shared_ptr<Engine::Texture> {
     TessaryManager* manager = TessaryManager::Instance();
-    if (!manager) return nullptr;
+    if (!manager || !TessaryManager::CurrentRock()) return nullptr;
     std::shared_ptr<Engine::Texture> icon;
     manager->RenderRockOnOrigin(icon, RockOriginRenderingMode::Icon);
     return icon;
