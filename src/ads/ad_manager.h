@@ -26,6 +26,16 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
   bool ShowIfAvailable(AdFlow flow, std::function<void()> onComplete = {}, std::function<void()> onError = {},
                        std::function<void()> onSkip = {});
 
+  /// Whether the network has a standard ad of the kind shown at `flow` loaded. No network yet: `IsAvailable`.
+  bool IsStandardAdLoaded(AdFlow flow) { return IsAvailable(flow, false); }
+  /// Whether a full-screen ad is on screen. No network yet: never.
+  bool IsPlayingAd() const { return false; }
+  /// Takes the banner away.
+  void Hide() { RequestedBannerHeight = 0; }
+  /// A modal panel that wants the screen to itself hides the banner while it is open; `false` lets it back.
+  void OnModalPanelShowing(bool showing) { modalHidesBanner_ = showing; }
+  bool IsBannerHiddenByModal() const { return modalHidesBanner_; }
+
   /// Stands in for the banner networks until they are set up: the height in screen pixels of the requested
   /// banner (0 while none is requested), and the edge it sits at.
   static inline int RequestedBannerHeight = 0;
@@ -43,6 +53,7 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
 
  private:
   double _lastBannerUpdateTime = 0;
+  bool modalHidesBanner_ = false;
 };
 
 }  // namespace Tessary

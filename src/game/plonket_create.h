@@ -109,6 +109,8 @@ class PlonketCreate : public Kelvorin::SDK::SingletonComponent<PlonketCreate> {
   static void HideCreateControls();
   static void DisposeNumberButtons();
   void CompletedAllRocksCheck() const;
+  // One frame after a new painting is finished: the celebration or the rock's own animation, and the mesh back.
+  Engine::Routine AfterCompletionFrame();
   void ShowCreateHeader() const;
 
   bool checkedRecovery_ = false;

@@ -107,8 +107,8 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   /// Shows, hides or dims the banner for the state and the open modal panels; nothing before onboarding is done or
   /// without an ad manager.
   void UpdateBanner();
-  void PopupOpened(const std::string& name);
-  void PopupClosed(const std::string& name);
+  void PopupOpened(std::string name);
+  void PopupClosed(std::string name);
 
   /// Handler of `AppManager::OnPause`: `ForceAutoSave`.
   void OnPause();
@@ -164,6 +164,9 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   std::shared_ptr<PlonketData> LastPlonketData() const { return lastPlonketData_; }
   std::shared_ptr<PlonketData> LastCreatedPlonket() const { return lastCreatedPlonket_; }
 
+  /// Makes the rock of `rockId` the collection menu's selection, as a tap on its button would, without opening it.
+  /// Throws ArgumentError for a rock the menu does not show.
+  void SelectRock(const std::string& rockId);
   /// A fresh, empty painting of `protoId` as `CurrentData`, after disposing the rock; not built yet.
   void InitializeRock(const std::string& protoId, bool resetBackground);
   /// Shows `data` on a newly built rock, or shows the rock when `data` is already built.
@@ -186,9 +189,6 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
   void BackToPlayMode();
   void OpenHide(std::shared_ptr<PlonketData> data);
   void ResetEnvironmentReflections();
-  /// The end of every failed open of a saved painting, whichever road opened it: "Error" / "PlonketNotLoaded", the
-  /// toast "Unable to load Plonket.", the rock away and the collection menu back. The file is left alone.
-  void ReportOpenFailure(const PlonketData* data, const std::string& message);
 
   // Behaviour switches (tessary_manager_behaviour.cpp).
 

@@ -16,6 +16,7 @@
 #include "game/collections/rock_collection_manager.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/mesh_hint_focus.h"
+#include "painting/modes/painting_open_failure.h"
 #include "painting/morph/mesh_morpher.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painter/validate_indexed_coloring.h"
@@ -26,9 +27,11 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "services/app/tessary_analytics.h"
+#include "ui/menu/rock_collection_menu.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/play/play_area.h"
 #include "ui/shell/plonket_ui.h"
+#include "ui/shell/tessary_ui.h"
 #include "ui/shell/ui_texts.h"
 
 namespace Tessary {
@@ -77,6 +80,16 @@ void TessaryManager::InitializeRock(const std::string& protoId, bool resetBackgr
   currentData_->isPBN = GameMode() == Tessary::GameMode::PaintByNumbers;
 }
 
+void TessaryManager::SelectRock(const std::string& rockId) {
+  RockCollectionManager& collections = *ThrowIfNull(RockCollectionManager::Instance());
+  const std::shared_ptr<RockData> rock = collections.GetRockFromPrefabId(rockId);
+  TessaryUI* ui = TessaryUI::Instance();
+  RockCollectionMenu* menu = ui ? ui->RockCollectionMenu.Get() : nullptr;
+  CollectionRockButton* button = menu ? menu->FindButton(*rock) : nullptr;
+  if (!button) throw Engine::ArgumentError("no menu button for rock: " + rockId);
+  RockCollectionManager::SetCurrentSelection(RockSelection(*button));
+}
+
 void TessaryManager::RebuildRockInstance(std::shared_ptr<PlonketData> data, RockRebuildOptions options) {
   if (IsSelectedRockBuilt(data.get())) {
     ShowCurrentRock();
@@ -106,7 +119,7 @@ void TessaryManager::BuildRock(RockRebuildOptions options) {
   const RockSelection& selection = RockCollectionManager::GetCurrentSelection();
   const RockData& rockData = *ThrowIfNull(selection.Rock);
   Engine::Object& rock = Engine::SceneLoader::InstantiateTemplate(LoadResource::RockPrefab(rockData.PrefabId()),
-                                                                   &GetObject().GetTransform());
+                                                                  &GetObject().GetTransform());
   rock.GetTransform().SetLocalScale({1, 1, 1});
   rock.GetTransform().SetLocalPosition({0, 0, 0});
   rock.GetTransform().SetLocalEulerAngles({0, 0, 0});
@@ -205,7 +218,10 @@ Engine::Routine TessaryManager::OpenPlonketHandler(std::shared_ptr<PlonketData> 
     if (fromGallery) HideRock();
     RememberAsLast();
   } catch (const std::exception& error) {
-    ReportOpenFailure(data.get(), error.what());
+    // Whichever road opened it, the player learns why the rock did not open; the file itself is left alone.
+    DisposeCurrentRock();
+    currentData_ = nullptr;
+    PaintingOpenFailure::Perform(data.get(), error);
     co_return;
   }
   co_await Engine::WaitForNextFrame{};
@@ -214,24 +230,6 @@ Engine::Routine TessaryManager::OpenPlonketHandler(std::shared_ptr<PlonketData> 
     if (MeshAnimator* animator = CurrentAnimator()) animator->GalleryOpen();
   }
   PlonketUI::BusyPanelHide();
-}
-
-void TessaryManager::ReportOpenFailure(const PlonketData* data, const std::string& message) {
-  const auto flag = [data](bool PlonketData::*field) -> std::string {
-    return data ? (data->*field ? "True" : "False") : "NA";
-  };
-  Components::Managers::AppManagerAnalytics::AnalyticsEvent(
-      "Error", Services::AnalyticsData{{"type", "PlonketNotLoaded"},
-                                       {"message", message},
-                                       {"isPremade", flag(&PlonketData::isPremade)},
-                                       {"isGift", flag(&PlonketData::isGift)}});
-  Platform::Log::Warning("Cant open painting: " + message);
-  // Whichever road opened it, the player learns why the rock did not open; the file itself is left alone.
-  NotificationPanel::ShowNotification(UiTexts::Get("Unable to load Plonket."));
-  DisposeCurrentRock();
-  currentData_ = nullptr;
-  PlonketUI::BusyPanelHide();
-  ShowMainMenu(false);
 }
 
 void TessaryManager::BackToPlayMode() {

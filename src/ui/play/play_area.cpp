@@ -10,6 +10,11 @@ void PlayArea::Describe(Engine::Fields<PlayArea>& fields) {
       .Operation("HideControlsPanel", &PlayArea::HideControlsPanel);
 }
 
+void PlayArea::ShowControlsPanel(PlayMenuMode mode) {
+  if (Engine::Object* panel = PlayMenuPanel.Get()) panel->SetActive(true);
+  PlayMenuActivated.Invoke(mode);
+}
+
 void PlayArea::HideControlsPanel() {
   if (Engine::Object* panel = PlayMenuPanel.Get()) panel->SetActive(false);
 }

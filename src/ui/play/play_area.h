@@ -27,6 +27,8 @@ class PlayArea : public Engine::ComponentOf<PlayArea> {
   /// Raised each time the play controls show.
   Kelvorin::Extended::Common::Data::PublicEvent<PlayMenuMode> PlayMenuActivated;
 
+  /// Shows the play menu panel in `mode` and raises `PlayMenuActivated`.
+  void ShowControlsPanel(PlayMenuMode mode);
   /// Deactivates the play menu panel.
   void HideControlsPanel();
 };
