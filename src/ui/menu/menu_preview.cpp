@@ -4,6 +4,7 @@
 #include "data/library/rock_create_state.h"
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
+#include "engine/core/failure.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/layout/layout_rebuilder.h"
@@ -25,7 +26,10 @@ void MenuPreview::Describe(Engine::Fields<MenuPreview>& fields) {
 }
 
 void MenuPreview::Start() {
-  RockCollectionManager& manager = *RockCollectionManager::Instance();
+  RockCollectionManager* found = RockCollectionManager::Instance();
+  TessaryUI* ui = TessaryUI::Instance();
+  if (!found || !ui) throw Engine::NullError("MenuPreview: the scene needs a collection manager and a main interface");
+  RockCollectionManager& manager = *found;
   manager.Initialize();
   for (const std::string& id : Painted) {
     const auto rock = manager.GetRockFromPrefabId(id);
@@ -38,7 +42,7 @@ void MenuPreview::Start() {
                                            RockCreateState::_fullyPainted);
     if (const auto picture = UiSprites::Load(rock->DefaultIcon())) rock->SetPaintedIcon(picture->Texture);
   }
-  RockCollectionMenu& menu = TessaryUI::Instance()->RockCollectionMenu.Required();
+  RockCollectionMenu& menu = ui->RockCollectionMenu.Required();
   menu.Show();
   menu.EnableInteraction();
   if (Engine::Object* bar = menu.Header.Categories.Get(); bar && Categories) bar->SetActive(true);
