@@ -6,6 +6,7 @@
 #include "engine/core/failure.h"
 #include "engine/time/time.h"
 #include "foundation/legacy/game_utils_dates.h"
+#include "foundation/logging/null_guards.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/audio/audio_manager.h"
 #include "game/collections/rock_collection_manager.h"
@@ -30,6 +31,7 @@
 
 namespace Tessary {
 
+using Kelvorin::Extended::Common::Extensions::ThrowIfNull;
 using Kelvorin::SDK::KelvorinPrefs;
 
 void PlonketCreate::Describe(Engine::Fields<PlonketCreate>& fields) {
@@ -115,7 +117,7 @@ void PlonketCreate::StartPaintingNewRock(std::shared_ptr<RockData> rock) {
   if (!rock) throw Engine::NullError("attempting to paint a new rock with null metadata");
   diyFlowMode_ = Kelvorin::SDK::RemoteConfigHelper::GetInt("DIYFlowMode", 1);
   createStartTime_ = static_cast<float>(Engine::Time::RealTime());
-  TessaryManager& manager = *TessaryManager::Instance();
+  TessaryManager& manager = *ThrowIfNull(TessaryManager::Instance());
   manager.StartCreate();
   manager.InitializeRock(rock->PrefabId(), true);
   manager.RebuildRockInstance(RockRebuildOptions::UseFastPaint);
@@ -131,7 +133,7 @@ void PlonketCreate::StartCreateProcess(Tessary::GameMode mode) {
   SetState(StateType::Paint);
   HideMenu();
   MarkClean();
-  TessaryManager::Instance()->StartPaintMode();
+  ThrowIfNull(TessaryManager::Instance())->StartPaintMode();
   if (mode == Tessary::GameMode::PaintByNumbers) {
     if (IndexedColoringCreatePanel* panel = NumberPanel()) panel->Refresh();
   } else {
@@ -144,7 +146,7 @@ void PlonketCreate::StartCreateProcess(Tessary::GameMode mode) {
 
 void PlonketCreate::StartEditingProcess() {
   OnFinalize(false);
-  TessaryManager& manager = *TessaryManager::Instance();
+  TessaryManager& manager = *ThrowIfNull(TessaryManager::Instance());
   manager.StartEdit();
   createStartTime_ = static_cast<float>(Engine::Time::RealTime());
   SetState(StateType::PaintEdit);
@@ -192,7 +194,7 @@ bool PlonketCreate::TryRecover() {
   try {
     const std::shared_ptr<PlonketData> record = PlonketData::GetAutosave();
     if (!record) return false;
-    TessaryManager& manager = *TessaryManager::Instance();
+    TessaryManager& manager = *ThrowIfNull(TessaryManager::Instance());
     // The rock built is the menu's selected one, so the record's rock is selected before it opens.
     manager.SelectRock(record->proto);
     manager.RebuildRockInstance(record, RockRebuildOptions::UseFastPaint);
@@ -216,7 +218,7 @@ bool PlonketCreate::TryRecover() {
 void PlonketCreate::ReopenCreate() {
   createStartTime_ = static_cast<float>(Engine::Time::RealTime());
   HidePlayControls();
-  TessaryManager::Instance()->StartCreate();
+  ThrowIfNull(TessaryManager::Instance())->StartCreate();
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioSettings().OpenedNewRock);
   StartCreateProcess(TessaryManager::GameMode());
   const auto& selection = RockCollectionManager::CurrentSelection();

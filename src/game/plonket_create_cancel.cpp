@@ -1,6 +1,7 @@
 #include "data/library/plonket_library.h"
 #include "data/paintings/plonket_data.h"
 #include "engine/scene/enum_names.h"
+#include "foundation/logging/null_guards.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
@@ -17,6 +18,7 @@
 
 namespace Tessary {
 
+using Kelvorin::Extended::Common::Extensions::ThrowIfNull;
 using Kelvorin::SDK::KelvorinPrefs;
 
 void PlonketCreate::CancelCreate() {
@@ -43,7 +45,7 @@ void PlonketCreate::CancelCreateConfirm() {
       SaveIcon();
     }
   }
-  TessaryManager& manager = *TessaryManager::Instance();
+  TessaryManager& manager = *ThrowIfNull(TessaryManager::Instance());
   manager.DisposeCurrentRock();
   DisposeNumberButtons();
   OnFinalize(false);

@@ -3,6 +3,7 @@
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
 #include "data/rocks/themed_rock_collection.h"
+#include "foundation/logging/null_guards.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/plonket_create.h"
@@ -24,6 +25,7 @@
 
 namespace Tessary {
 
+using Kelvorin::Extended::Common::Extensions::ThrowIfNull;
 using Kelvorin::SDK::KelvorinPrefs;
 
 namespace {
@@ -84,11 +86,11 @@ bool PlonketCreate::SaveCurrentPainting() {
 }
 
 void PlonketCreate::SaveRockAfterCreate() {
-  TessaryManager& manager = *TessaryManager::Instance();
-  manager.SetLastCreated(false);
+  TessaryManager* manager = TessaryManager::Instance();
+  if (manager) manager->SetLastCreated(false);
   if (PlonketData* data = TessaryManager::CurrentData()) data->label.clear();
   SaveCurrentPainting();
-  manager.RememberAsLast();
+  if (manager) manager->RememberAsLast();
   SaveIcon();
   const std::shared_ptr<RockData> rock = SelectedRock();
   if (rock && TessaryManager::CurrentData()) RockCreateState::SetCreateDone(*rock, *TessaryManager::CurrentData());
@@ -119,7 +121,7 @@ void PlonketCreate::CompletePaintAfterAd(bool shownAd) {
   HideCreateControls();
   RotateHome();
   DisposeNumberButtons();
-  TessaryManager& manager = *TessaryManager::Instance();
+  TessaryManager& manager = *ThrowIfNull(TessaryManager::Instance());
   manager.SoftPlayMode(true);
   SetState(StateType::Ready);
   ResetRockAnimation();
@@ -166,7 +168,7 @@ void PlonketCreate::CompleteEdit() {
   PaintingCompleteStarting.Invoke(PaintingType::Edit);
   ToggleRockMesh(true);
   if (MeshAnimator* animator = TessaryManager::CurrentAnimator()) animator->AfterCreateOrEdit();
-  TessaryManager& manager = *TessaryManager::Instance();
+  TessaryManager& manager = *ThrowIfNull(TessaryManager::Instance());
   manager.GoToOrigin(true);
   manager.Freeze(true);
 

@@ -17,6 +17,7 @@
 #include "game/app/app_manager.h"
 #include "game/plonket_create.h"
 #include "painting/painter/mesh_painter.h"
+#include "platform/log.h"
 #include "platform/settings_store.h"
 #include "services/analytics/kelvorin_analytics.h"
 #include "services/app/tessary_analytics.h"
@@ -58,9 +59,11 @@ void TessaryManager::Awake() {
 }
 
 void TessaryManager::Start() {
-  // The migrations read the library, so it is built first.
-  if (PlonketLibrary* library = PlonketLibrary::Instance()) library->Initialize();
-  ApplyVersionMigrations::Perform();
+  // The migrations read the library, so it is built first; a scene without a library holds no paintings to migrate.
+  if (PlonketLibrary* library = PlonketLibrary::Instance()) {
+    library->Initialize();
+    ApplyVersionMigrations::Perform();
+  }
   if (AppManager* app = AppManager::Instance()) {
     app->OnReady.AddListener(this, &TessaryManager::HandleAppReady);
     app->OnPause.AddListener(this, &TessaryManager::OnPause);
@@ -90,8 +93,13 @@ void TessaryManager::SetState(GameState state) {
   KelvorinAnalytics::SendCrashLog(std::string("[CLT/PlonketManager]:  SetState ~ from: ") + Engine::EnumName(old) +
                                   " ~ to: " + Engine::EnumName(state));
   if (old != GameState::Off) {
-    TessaryAnalytics::SendAppStateChanged(Engine::EnumName(old), Engine::EnumName(state), timer_);
-    AppManager::SetAnalyticsScreen(Engine::EnumName(old), Engine::EnumName(old));
+    // A report that cannot be sent never holds the game in the state it is leaving.
+    try {
+      TessaryAnalytics::SendAppStateChanged(Engine::EnumName(old), Engine::EnumName(state), timer_);
+      AppManager::SetAnalyticsScreen(Engine::EnumName(old), Engine::EnumName(old));
+    } catch (const std::exception& error) {
+      Platform::Log::Warning(std::string("state change not reported: ") + error.what());
+    }
   }
   timer_ = 0;
   state_ = state;
@@ -116,9 +124,8 @@ bool IsBannerState(GameState state) {
 }  // namespace
 
 void TessaryManager::UpdateBanner() {
-  if (!OnboardingDone()) return;
   AdManager* ads = AdManager::Instance();
-  if (!ads) return;
+  if (!ads || !OnboardingDone()) return;
   switch (PlonketUI::ShouldModalHideBanner()) {
     case ModalPanel::BannerUseType::HideBanner: ads->OnModalPanelShowing(true); break;
     case ModalPanel::BannerUseType::DisableBanner: ads->Hide(); break;

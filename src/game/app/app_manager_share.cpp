@@ -1,10 +1,62 @@
+#include <algorithm>
+
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "game/app/app_manager.h"
+#include "platform/file_system.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "services/analytics/kelvorin_analytics.h"
 
 namespace Tessary {
 
-void AppManager::InitShare(const std::string&, const std::string&, const std::string&, const std::string&,
-                           AnalyticsData) {}
-void AppManager::OnShareRecording(const std::string&) {}
-void AppManager::RecordShareHandler(const std::string&) {}
+using Kelvorin::SDK::KelvorinPrefs;
+
+namespace {
+
+bool IsSaveToDevice(std::string message) {
+  std::transform(message.begin(), message.end(), message.begin(), [](unsigned char c) { return std::tolower(c); });
+  const auto endsWith = [&message](std::string_view suffix) {
+    return message.size() >= suffix.size() &&
+           message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  return endsWith("savetocameraroll") || endsWith("savetodevice");
+}
+
+}  // namespace
+
+void AppManager::InitShare(const std::string& imageFileName, const std::string& analyticsName,
+                           const std::string& message, const std::string& messengerMessage,
+                           AnalyticsData moreAnalytics) {
+  Kelvorin::SDK::KelvorinAnalytics::SendCrashLog("[CLT/AppManager]:  InitShare ~ " + analyticsName);
+  shareImagePath_ = imageFileName.empty() ? std::string() : (Platform::DataFolder() / imageFileName).string();
+  shareMessage_ = message;
+  shareMessengerMessage_ = messengerMessage.empty() ? message : messengerMessage;
+  shareAnalyticsName_ = analyticsName;
+  moreAnalytics_ = std::move(moreAnalytics);
+}
+
+void AppManager::OnShareRecording(const std::string& shareType) {
+  Kelvorin::SDK::KelvorinAnalytics::SendCrashLog("[CLT/AppManager]:  OnShareRecording ~ " + shareType);
+  lastShareButtonClicked_ = shareType;
+  // The desktop share sheet puts the text on the clipboard and opens the picture; it reports no result, so the
+  // share is recorded at once.
+  RecordShareHandler("AndroidGuess." + shareType);
+}
+
+void AppManager::RecordShareHandler(const std::string& message) {
+  Platform::Log::Info("Record share finished: " + message);
+  if (message.starts_with("Cancel:")) return;
+  Platform::SettingsStore& store = KelvorinPrefs::Store();
+  store.SetInt("ShareCount", store.GetInt("ShareCount", 0) + 1);
+  const bool toDevice = IsSaveToDevice(message);
+  if (!toDevice) store.SetInt("ShareExCount", store.GetInt("ShareExCount", 0) + 1);
+  AnalyticsData data{{"ShareButtonType", lastShareButtonClicked_},
+                     {"shareTarget", message},
+                     {"shareCount", store.GetInt("ShareCount", 0)},
+                     {"shareExCount", store.GetInt("ShareExCount", 0)}};
+  for (const auto& [key, value] : moreAnalytics_) data.Set(key, value);
+  AnalyticsEvent(shareAnalyticsName_, data);
+  if (!toDevice) AnalyticsEvent(shareAnalyticsName_ + "Ex", data, true);
+}
 
 }  // namespace Tessary

@@ -1,5 +1,12 @@
 #include "game/app/game_loader.h"
 
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/time/time.h"
+#include "foundation/animation/ui_tween_animation.h"
+#include "game/app/app_manager.h"
+#include "platform/log.h"
+
 namespace Tessary {
 
 void GameLoader::Describe(Engine::Fields<GameLoader>& fields) {
@@ -9,6 +16,27 @@ void GameLoader::Describe(Engine::Fields<GameLoader>& fields) {
 
 void GameLoader::Start() { StartRoutine(LoadGame()); }
 
-Engine::Routine GameLoader::LoadGame() { co_return; }
+Engine::Routine GameLoader::LoadGame() {
+  Platform::Log::Info("InitializingGame");
+  const double startLoad = Engine::Time::RealTime();
+  Engine::SceneManager::KeepAcrossLoads(GetObject());
+  Engine::SceneLoader::LoadAsync(NextSceneName);
+
+  co_await Engine::WaitUntil{[] { return AppManager::IsReady(); }};
+  const double elapsed = Engine::Time::RealTime() - startLoad;
+  Platform::Log::Info("GameLoadingTime: " + std::to_string(elapsed) + "s");
+  if (elapsed < MinimumLoadingTime)
+    co_await Engine::WaitForSecondsRealtime{static_cast<float>(MinimumLoadingTime - elapsed)};
+  co_await Engine::WaitForSecondsRealtime{0.01F};
+
+  const auto tweens = GetObject().GetComponentsInChildren<Kelvorin::UITweenAnimation>(true);
+  for (auto* tween : tweens) tween->StartAnimation();
+  co_await Engine::WaitWhile{[this] {
+    for (auto* tween : GetObject().GetComponentsInChildren<Kelvorin::UITweenAnimation>(true))
+      if (tween->IsRunning()) return true;
+    return false;
+  }};
+  Engine::Object::Destroy(GetObject());
+}
 
 }  // namespace Tessary
