@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "data/rocks/rock_data.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/hooks/device_services.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "services/app/app_manager_analytics.h"
+#include "ui/play/play_area_rock_button.h"
 #include "ui/play/play_menu_fixture.h"
 
 namespace Tessary::Testing {
@@ -153,6 +156,40 @@ TEST_F(PlayMenuTest, ASuggestionWhoseModeQuestionIsCancelledEndsOnTheMenu) {
     const bool toMenu = !states.empty() && states.back() == GameState::Tabs;
     EXPECT_EQ(toMenu, answer == SelectedMode::Cancelled) << static_cast<int>(answer);
   }
+}
+
+TEST_F(PlayMenuTest, SuggestionsChooseOncePerTapHoweverOftenTheMenuShowsAndAFreshUnlockPlaysFirst) {
+  Remote("PlayContinuePanelType", "1");
+  menu->Initialize();
+  // The forest's locked rock was just unlocked by this painting; its menu button still shows the lock.
+  Select("Fox");
+  const auto unlocked = RockCollectionManager::CurrentSelection()->Collection->GetLockTarget();
+  ASSERT_NE(unlocked, nullptr);
+  unlocked->SetLock(RockLockState::Unlocked);
+  CollectionRockButton* source = ui->RockCollectionMenu->FindButton(*unlocked);
+  ASSERT_NE(source, nullptr);
+  source->ActivateLockedIcon();
+  std::vector<std::string> chosen;
+  menu->NextRockRequested.AddListener([&](std::shared_ptr<RockData> rock) { chosen.push_back(rock->PrefabId()); });
+
+  ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
+  ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
+  ASSERT_TRUE(menu->RockSuggestionsPanel->GetObject().ActiveSelf());
+  int shown = 0;
+  for (const auto& button : menu->RockButtons()) shown += button->GetObject().ActiveSelf();
+  EXPECT_EQ(shown, 3);
+  PlayAreaRockButton& first = *menu->RockButtons().front();
+  ASSERT_EQ(first.Data(), unlocked) << "the rock this painting unlocked comes first";
+  EXPECT_TRUE(first.LockedIcon->GetObject().ActiveSelf());
+
+  first.HandleClicked();
+  EXPECT_TRUE(chosen.empty()) << "the first tap plays the unlocking";
+  EXPECT_FALSE(first.LockedIcon->GetObject().ActiveSelf());
+  EXPECT_TRUE(first.Icon->GetObject().ActiveSelf());
+
+  first.HandleClicked();
+  Advance(0.1);
+  EXPECT_EQ(chosen, std::vector<std::string>{unlocked->PrefabId()}) << "once, though the menu showed twice";
 }
 
 }  // namespace
