@@ -113,7 +113,7 @@ TEST_F(FreePaintTest, ARockWithOnlyAPaintByNumbersPaintingStartsAFreePaintingOfI
   auto numbered = NewPainting("Pebble", {{1, "basic1"}}, true);
   Keep(numbered);
   const std::string file = files.ReadFile(numbered->GetPersistentPlonketPath()).Value;
-  freePaint->HandleRockSelected(selection);
+  Pick([&] { freePaint->HandleRockSelected(selection); });
   EXPECT_EQ(LastOpen(), 1);
   EXPECT_EQ(library->GetPBNDataByName("Pebble"), numbered) << "the paint-by-numbers painting stays";
   EXPECT_EQ(files.ReadFile(numbered->GetPersistentPlonketPath()).Value, file);

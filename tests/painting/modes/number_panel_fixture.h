@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "foundation/prefs/kelvorin_prefs.h"
+#include "game/collections/rock_collection_manager.h"
 #include "game/collections/rock_selection.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
@@ -65,6 +66,7 @@ class NumberPanelTest : public PaintedRockTest {
     manager->Initialize();
   }
   void TearDown() override {
+    RockCollectionManager::SetCurrentSelection(std::nullopt);
     PlonketUI::CreateHeaderPanel = nullptr;
     PaintByNumbersManager::SelectedColor = nullptr;
     PaintByNumbersManager::SelectedColorIndex = -1;
@@ -97,7 +99,18 @@ class NumberPanelTest : public PaintedRockTest {
     rock->_prefabId = "Pebble";
     auto& button = Engine::Object::Create("PebbleButton", nullptr, true).AddComponent<CollectionRockButton>();
     button.Rock = rock;
-    return RockSelection(button);
+    RockSelection selection(button);
+    RockCollectionManager::SetCurrentSelection(selection);
+    return selection;
+  }
+  /// Runs a rock choice. The made-up rock has no template, so a road that builds a new rock for it ends there.
+  template <class Choice>
+  static void Pick(Choice choice) {
+    try {
+      choice();
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find("Cant rebuild rock"), std::string::npos) << error.what();
+    }
   }
   /// `painting` in the library and on the rock on screen, as a build for it would leave them.
   void Keep(const std::shared_ptr<PlonketData>& painting) {

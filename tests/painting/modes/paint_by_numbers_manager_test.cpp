@@ -73,6 +73,26 @@ TEST_F(PaintByNumbersRoadTest, AReopenedPaintingNumbersTheNumbersLeftFromOne) {
   EXPECT_EQ(panel->Buttons().size(), 3U) << "a second build with buttons present builds nothing";
 }
 
+TEST_F(PaintByNumbersRoadTest, TheBusyOverlayGoesASecondAfterTheBuildEvenWithNothingToChoose) {
+  const std::pair<bool, bool> everythingDoneAndChosen[] = {{false, true}, {true, false}};
+  for (auto [everythingDone, chosen] : everythingDoneAndChosen) {
+    Engine::Object& busy = Engine::Object::Create("BusyPanel", nullptr, true);
+    PlonketUI::BusyPanel = &busy;
+    PlonketUI::BusyPanelShow(false);
+    Open(everythingDone
+             ? NewPainting("Pebble", {{1, "basic1"}, {2, "basic2"}, {3, "basic1"}, {4, "basic3"}, {5, "basic3"}}, true)
+             : NewPainting("Pebble", {}, true));
+    Run(0.9);
+    EXPECT_TRUE(busy.ActiveSelf());
+    Run(0.3);
+    EXPECT_FALSE(busy.ActiveSelf()) << everythingDone;
+    EXPECT_EQ(panel->SelectedButton() != nullptr, chosen) << everythingDone;
+    PlonketUI::BusyPanel = nullptr;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(PaintByNumbersRoadTest, FinishingANumberRetiresItsButtonAndMovesOnOnceTheFillHasEnded) {
   Open(NewPainting("Pebble", {}, true));
   Run(1.2);
@@ -148,7 +168,7 @@ TEST_F(PaintByNumbersRoadTest, AChosenRockOpensItsOwnPaintingAndRecordsHowItWasO
     Keep(painting);
     if (each.completedBefore) RockCreateState::SetCreatedOnce("Pebble");
     manager->coloringMode = each.expected == Mode::New ? Mode::Repaint : Mode::New;  // so that a change shows
-    manager->HandleRockSelected(selection);
+    Pick([&] { manager->HandleRockSelected(selection); });
     EXPECT_EQ(manager->ColoringMode(), each.expected) << each.what;
     EXPECT_EQ(LastOpen(), 0) << each.what;
     if (!each.pbn) EXPECT_EQ(painting->GetColorID(1, 1), "basic1") << "the free-paint painting is left as it is";
