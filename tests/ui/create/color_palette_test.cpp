@@ -225,6 +225,8 @@ TEST_F(ColorPaletteAfterOnboardingTest, GroupWithoutThePositionKeepsTheColourAnd
 TEST_F(ColorPaletteAfterOnboardingTest, TheCentredGroupSelectsItsCategoryTab) {
   Open();
   EXPECT_TRUE(palette->UseCategories());
+  ASSERT_NE(palette->CurrentCategory(), nullptr) << "the opening's group";
+  EXPECT_EQ(palette->CurrentCategory()->Name(), "basics");
   Visit("greens");
   ASSERT_NE(palette->CurrentCategory(), nullptr);
   EXPECT_EQ(palette->CurrentCategory()->Name(), "nature");
