@@ -120,9 +120,11 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
   struct Case {
     const char* continueMode;
     int lockedLocation;
-    bool detour;
+    bool nextRock;
   };
-  for (const Case& c : {Case{"0", 4, false}, Case{"1", 4, true}, Case{"1", 99, false}, Case{"2", 99, false}}) {
+  // Mode 2 leads through the locked rock's progress to the next unpainted rock; without a locked place in the
+  // collection there is no progress to show, and continue goes back to the menu as usual.
+  for (const Case& c : {Case{"0", 4, false}, Case{"2", 4, true}, Case{"2", 99, false}, Case{"1", 99, false}}) {
     const std::string what =
         std::string("mode ") + c.continueMode + ", locked place " + std::to_string(c.lockedLocation);
     Remote("PlayContinueMode", c.continueMode);
@@ -132,12 +134,18 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
     ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
     continues = 0;
     states.clear();
+    std::vector<std::string> next;
+    menu->NextRockRequested.RemoveAllListeners();
+    menu->NextRockRequested.AddListener([&](std::shared_ptr<RockData> rock) { next.push_back(rock->PrefabId()); });
 
     Click(menu->ContinueButtons().front());
-    EXPECT_EQ(continues, 1) << what;
-    ASSERT_FALSE(states.empty()) << what;
-    EXPECT_EQ(states.back(), GameState::Tabs) << what;
-    EXPECT_EQ(menu->GetObject().ActiveSelf(), !c.detour) << what << ": the detour hides the menu first";
+    Advance(0.1);
+    EXPECT_EQ(continues, c.nextRock ? 0 : 1) << what;
+    EXPECT_EQ(next.size(), c.nextRock ? 1u : 0u) << what;
+    if (!c.nextRock) {
+      ASSERT_FALSE(states.empty()) << what;
+      EXPECT_EQ(states.back(), GameState::Tabs) << what;
+    }
   }
 }
 
