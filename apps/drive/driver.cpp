@@ -6,13 +6,17 @@
 #include <cmath>
 #include <sstream>
 
+#include "drive/game_view.h"
 #include "drive/node_query.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "game/app/app_manager.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
+#include "services/clients/push_client.h"
+#include "services/stand_in/push_stand_in.h"
 
 namespace TessaryApp {
 namespace {
@@ -89,10 +93,54 @@ void Driver::TapAt(float x, float y) {
 }
 
 void Driver::TapPath(const std::string& path) {
-  const auto nodes = FindShown(path);
+  auto nodes = FindShown(path);
   if (nodes.empty()) throw Engine::InvalidOperationError("nothing shown matches " + path);
-  const Engine::Rect bounds = nodes.front().Bounds;
-  TapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  TapObject(*nodes.front().Object, path);
+}
+
+void Driver::TapObject(Engine::Object& object, const std::string& path) {
+  Engine::Handle<Engine::Object> target = &object;
+  if (ScrollIntoView(*target)) {
+    // The scroll view lays its content out anew in the next frame.
+    RunFrames(1);
+    if (!target || !IsShown(*target)) throw Engine::InvalidOperationError("scrolled out of sight: " + path);
+  }
+  const auto view = Describe(*target);
+  if (!view) throw Engine::InvalidOperationError("no place on the screen: " + path);
+  TapAt(view->Bounds.x + view->Bounds.width / 2, view->Bounds.y + view->Bounds.height / 2);
+}
+
+void Driver::Link(const std::string& url) {
+  if (url.empty()) throw Engine::ArgumentError("link needs a URL");
+  Tessary::AppManager* app = Tessary::AppManager::Instance();
+  if (!app) throw Engine::InvalidOperationError("no app manager is running to take the link");
+  // A link reaches a running game as a second launch hands it over: between a pause and a resume.
+  application_.Pause();
+  RunFrames(1);
+  app->OnDynamicLinkReceived(url);
+  application_.Resume();
+  RunFrames(1);
+}
+
+void Driver::OpenNotification(int index) {
+  if (!application_.IsPaused()) throw Engine::InvalidOperationError("open-notification needs the game paused");
+  const auto scheduled = ScheduledNotifications();
+  if (index >= static_cast<int>(scheduled.size()))
+    throw Engine::ArgumentError("no notification " + std::to_string(index) + " is scheduled (" +
+                                std::to_string(scheduled.size()) + " are)");
+  application_.Resume();
+  RunFrames(1);
+}
+
+void Driver::Push(const std::string& text) {
+  const Json data = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!data.is_object()) throw Engine::ArgumentError("push needs a JSON object of the message's data: " + text);
+  Services::PushMessage message;
+  for (const auto& [key, value] : data.items())
+    message.Data.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+  if (!Services::DeliverPushMessage(std::move(message)))
+    throw Engine::InvalidOperationError("push messages go to a real client in this run");
+  RunFrames(1);
 }
 
 void Driver::Until(const std::string& path, double seconds) {
@@ -157,11 +205,13 @@ Json Driver::State() {
   Json scenes = Json::array();
   for (Engine::Scene* scene : Engine::SceneManager::Loaded())
     if (scene != &Engine::SceneManager::Kept()) scenes.push_back(scene->Name());
-  return {{"ok", true},
-          {"scenes", scenes},
-          {"frame", Engine::Time::FrameCount()},
-          {"paused", application_.IsPaused()},
-          {"errors", Engine::UncaughtCount()}};
+  Json state = GameStateView();
+  state["ok"] = true;
+  state["scenes"] = scenes;
+  state["frame"] = Engine::Time::FrameCount();
+  state["paused"] = application_.IsPaused();
+  state["errors"] = Engine::UncaughtCount();
+  return state;
 }
 
 Json Driver::Execute(const std::string& line) {
@@ -197,6 +247,21 @@ Json Driver::Execute(const std::string& line) {
       fingers_.erase(id);
     } else if (command == "state") {
       return State();
+    } else if (command == "rocks") {
+      return {{"ok", true}, {"rocks", RocksView()}};
+    } else if (command == "areas") {
+      return {{"ok", true}, {"areas", AreasView()}};
+    } else if (command == "push") {
+      Push(Rest(line));
+    } else if (command == "link") {
+      Link(Rest(line));
+    } else if (command == "open-notification") {
+      OpenNotification(Count(words, 1));
+    } else if (command == "tap-rock") {
+      if (words.size() != 2) throw Engine::ArgumentError("tap-rock needs a rock id");
+      Engine::Object* button = RockButton(words[1]);
+      if (!button) throw Engine::InvalidOperationError("no button of rock " + words[1] + " is shown");
+      TapObject(*button, words[1]);
     } else if (command == "shot") {
       return Shot(Rest(line));
     } else if (command == "time") {

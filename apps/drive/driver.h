@@ -7,6 +7,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "platform/clock.h"
 
 namespace TessaryApp {
@@ -31,6 +32,10 @@ class Driver {
   void Until(const std::string& path, double seconds);
   void TapPath(const std::string& path);
   void TapAt(float x, float y);
+  void Push(const std::string& text);
+  void Link(const std::string& url);
+  void OpenNotification(int index);
+  void TapObject(Engine::Object& object, const std::string& path);
 
   Engine::Application& application_;
   Platform::ManualClock& clock_;

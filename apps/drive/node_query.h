@@ -27,6 +27,10 @@ std::optional<NodeView> Describe(Engine::Object& object);
 /// one before; '*' in a name matches any run of characters.
 std::vector<NodeView> FindShown(const std::string& path);
 
+/// Moves the content of every scroll view that holds the node, innermost first, just far enough that the node lies
+/// inside its viewport, and stops their motion. Answers whether anything moved; layout follows in the next frame.
+bool ScrollIntoView(Engine::Object& object);
+
 /// Whether `name` matches `pattern`, where '*' matches any run of characters.
 bool NameMatches(std::string_view pattern, std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -49,6 +50,39 @@ std::optional<NodeView> Describe(Engine::Object& object) {
   if (screen.z <= 0) return std::nullopt;
   view.Bounds = {screen.x, height - screen.y, 0, 0};
   return view;
+}
+
+namespace {
+
+/// How far `inner` must move along one screen axis to lie inside [low, high]; a node larger than the span lines up
+/// with its start.
+float Shift(float innerLow, float innerHigh, float low, float high) {
+  if (innerHigh - innerLow > high - low || innerLow < low) return low - innerLow;
+  if (innerHigh > high) return high - innerHigh;
+  return 0;
+}
+
+}  // namespace
+
+bool ScrollIntoView(Engine::Object& object) {
+  bool moved = false;
+  for (Engine::Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent()) {
+    auto* scroll = parent->GetObject().GetComponent<Engine::ScrollRect>();
+    if (!scroll || !scroll->IsActiveAndEnabled() || !scroll->Content()) continue;
+    Engine::Object& port = scroll->Viewport() ? scroll->Viewport()->GetObject() : scroll->GetObject();
+    const auto node = Describe(object), viewport = Describe(port);
+    if (!node || !viewport) continue;
+    const Engine::Rect n = node->Bounds, v = viewport->Bounds;
+    const float dx = scroll->Horizontal() ? Shift(n.x, n.x + n.width, v.x, v.x + v.width) : 0;
+    const float dy = scroll->Vertical() ? Shift(n.y, n.y + n.height, v.y, v.y + v.height) : 0;
+    if (dx == 0 && dy == 0) continue;
+    // Screen pixels run down from the top; the overlay canvas's world runs up in the same pixels.
+    Engine::Transform& content = *scroll->Content();
+    content.SetPosition(content.Position() + Engine::Vector3(dx, -dy, 0));
+    scroll->SetVelocity({0, 0});
+    moved = true;
+  }
+  return moved;
 }
 
 }  // namespace TessaryApp

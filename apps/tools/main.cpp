@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
+#include "tools/content_commands.h"
 
 namespace {
 
@@ -83,11 +84,19 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(1, 1000000));
   open->add_option("--shot", shot, "Without a window: save the last frame as a PNG");
+  auto* validate =
+      cli.add_subcommand("validate", "Check every baked rock for what painting needs; non-zero on a fault");
+  auto* captureIcons =
+      cli.add_subcommand("capture-icons", "Render every rock's unpainted icon into content/rocks/<collection>/icons");
+  std::string collection;
+  captureIcons->add_option("--collection", collection, "Only this collection folder, e.g. forest");
   const TessaryBake::BakeCommands bakeCommands(cli);
   CLI11_PARSE(cli, argc, argv);
 
   try {
     if (scenes->parsed()) return ListScenes();
+    if (validate->parsed()) return TessaryTools::ValidateContent();
+    if (captureIcons->parsed()) return TessaryTools::CaptureDefaultIcons(collection);
     if (const int status = bakeCommands.Run(); status >= 0) return status;
     return OpenScene(scene, size, window, headless, frames, shot);
   } catch (const std::exception& error) {

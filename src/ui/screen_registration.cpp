@@ -36,7 +36,12 @@
 #include "ui/palette/disc_image.h"
 #include "ui/palette/element_name_panel.h"
 #include "ui/palette/hider.h"
+#include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
+#include "ui/play/play_area_preview.h"
+#include "ui/play/play_area_rock_button.h"
+#include "ui/play/play_menu_panel.h"
+#include "ui/play/repaint_popup.h"
 #include "ui/rating/rate_popup.h"
 #include "ui/share/share_image_panel.h"
 #include "ui/shell/ignore_activation.h"
@@ -52,6 +57,11 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<ModalPanel>();
   registry.Register<IgnoreActivation>();
   registry.Register<PlayArea>();
+  registry.Register<PlayMenuPanel>();
+  registry.Register<PlayAreaRockButton>();
+  registry.Register<LockedRockProgressPanel>();
+  registry.Register<RepaintPopup>();
+  registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();
   registry.Register<CreateHeaderPanel>();
   registry.Register<CreateReadyPanel>();

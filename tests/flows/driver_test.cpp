@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/drive_session.h"
@@ -67,6 +68,49 @@ TEST(Driver, RefusesABadArgumentWithOneLine) {
   session.Run({"quit"}, {"--size", "huge"});
   EXPECT_NE(session.ExitStatus(), 0);
   EXPECT_NE(session.Log().find("not a screen size"), std::string::npos) << session.Log();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Driver, ReportsTheLoadingScreenAsNotReadyWithNoRockAndRefusesWhatNeedsOne) {
+  DriveSession session;
+  const auto answers =
+      session.Run({"frames 1", "state", "rocks", "areas", "push {\"Screen\": \"menu\", \"Count\": 2}", "push not-json",
+                   "push [1]", "tap-rock Owl", "open-notification 0", "pause", "open-notification 0", "state"});
+  ASSERT_EQ(answers.size(), 12u) << session.Log();
+  const auto& state = answers[1];
+  EXPECT_EQ(state["loading"], true);
+  EXPECT_EQ(state["ready"], false);
+  EXPECT_TRUE(state["rock"].is_null());
+  EXPECT_TRUE(state["selected_number"].is_null());
+  EXPECT_TRUE(state.contains("session"));
+  EXPECT_TRUE(state["mode"].is_string());
+  EXPECT_TRUE(answers[2]["rocks"].is_array());
+  EXPECT_FALSE(answers[3]["ok"]) << "no rock is on screen";
+  EXPECT_TRUE(answers[4]["ok"]) << answers[4].dump();
+  EXPECT_FALSE(answers[5]["ok"]);
+  EXPECT_FALSE(answers[6]["ok"]);
+  EXPECT_FALSE(answers[7]["ok"]) << "no menu yet";
+  EXPECT_FALSE(answers[8]["ok"]) << "not paused";
+  EXPECT_FALSE(answers[10]["ok"]) << "nothing scheduled";
+  EXPECT_EQ(answers[11]["paused"], true) << "a refused click leaves the game paused";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Driver, AnswersACommandAtATimeAndRunsAgainInTheSameHome) {
+  DriveSession session;
+  for (int run = 0; run < 2; ++run) {
+    session.Start();
+    EXPECT_TRUE(session.Send("frames 2")["ok"]);
+    EXPECT_EQ(session.Send("state")["frame"], 2) << "run " << run << " starts afresh";
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+  EXPECT_TRUE(std::filesystem::exists(session.Home() / "DATA" / "tessary")) << "the data folder stays between runs";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +21,7 @@ DriveSession::DriveSession() {
 }
 
 DriveSession::~DriveSession() {
+  if (Running()) Stop();
   std::error_code ignored;
   std::filesystem::remove_all(home_, ignored);
 }
@@ -31,14 +33,7 @@ std::vector<nlohmann::json> DriveSession::Run(const std::vector<std::string>& co
     std::ofstream file(input);
     for (const std::string& command : commands) file << command << "\n";
   }
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string_view variable(*entry);
-    if (!variable.starts_with("HOME=") && !variable.starts_with("XDG_")) environment.emplace_back(variable);
-  }
-  environment.push_back("HOME=" + home_.string());
-  for (const char* kind : {"DATA", "CONFIG", "STATE"})
-    environment.push_back(std::string("XDG_") + kind + "_HOME=" + (home_ / kind).string());
+  std::vector<std::string> environment = Environment();
   std::vector<std::string> argv{TESSARY_DRIVE_PROGRAM};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
 
@@ -60,12 +55,96 @@ std::vector<nlohmann::json> DriveSession::Run(const std::vector<std::string>& co
   waitpid(child, &status, 0);
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 
-  std::ifstream logFile(errors);
-  log_.assign(std::istreambuf_iterator<char>(logFile), {});
+  ReadLog();
   std::vector<nlohmann::json> answers;
   std::ifstream answersFile(output);
   for (std::string line; std::getline(answersFile, line);) answers.push_back(nlohmann::json::parse(line));
   return answers;
+}
+
+std::vector<std::string> DriveSession::Environment() const {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view variable(*entry);
+    if (!variable.starts_with("HOME=") && !variable.starts_with("XDG_")) environment.emplace_back(variable);
+  }
+  environment.push_back("HOME=" + home_.string());
+  for (const char* kind : {"DATA", "CONFIG", "STATE"})
+    environment.push_back(std::string("XDG_") + kind + "_HOME=" + (home_ / kind).string());
+  return environment;
+}
+
+void DriveSession::Start(const std::vector<std::string>& arguments) {
+  if (Running()) throw std::runtime_error("the program is still running");
+  // A program that ended early must fail the test through its missing answer, not end the test with a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  int input[2], output[2];
+  if (pipe(input) != 0) throw std::runtime_error("cannot make a pipe");
+  if (pipe(output) != 0) {
+    close(input[0]);
+    close(input[1]);
+    throw std::runtime_error("cannot make a pipe");
+  }
+  const auto errors = home_ / "log.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (const int end : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&actions, end);
+  std::vector<std::string> argv{TESSARY_DRIVE_PROGRAM};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> environment = Environment();
+  std::vector<char*> args, env;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  for (auto& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  if (spawned != 0) {
+    close(input[1]);
+    close(output[0]);
+    throw std::runtime_error("cannot start " + argv[0]);
+  }
+  child_ = child;
+  toChild_ = fdopen(input[1], "w");
+  fromChild_ = fdopen(output[0], "r");
+}
+
+nlohmann::json DriveSession::Send(const std::string& command) {
+  if (!Running()) throw std::runtime_error("the program is not running: " + command);
+  std::fputs((command + "\n").c_str(), toChild_);
+  std::fflush(toChild_);
+  std::string line;
+  for (int c; (c = std::fgetc(fromChild_)) != EOF && c != '\n';) line.push_back(static_cast<char>(c));
+  if (line.empty()) {
+    Stop();
+    throw std::runtime_error("the program ended without answering " + command + "\n" + log_);
+  }
+  return nlohmann::json::parse(line);
+}
+
+int DriveSession::Stop() {
+  if (!Running()) return status_;
+  std::fputs("quit\n", toChild_);
+  std::fclose(toChild_);
+  std::fclose(fromChild_);
+  toChild_ = fromChild_ = nullptr;
+  int status = 0;
+  waitpid(child_, &status, 0);
+  child_ = -1;
+  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ReadLog();
+  return status_;
+}
+
+void DriveSession::ReadLog() {
+  std::ifstream logFile(home_ / "log.txt");
+  log_.assign(std::istreambuf_iterator<char>(logFile), {});
 }
 
 }  // namespace TestSupport

@@ -29,11 +29,18 @@ std::string LoadResource::RockPrefab(std::string_view rockId) {
 std::vector<std::string> LoadResource::AllRockPrefabs() {
   std::vector<std::string> paths;
   const std::string base(GetResourcePath::Rocks::Base);
-  if (!Engine::Assets::Exists(base)) return paths;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(Engine::Assets::FileOf(base), error))
-    if (entry.path().extension() == ".json") paths.push_back(base + "/" + entry.path().stem().string());
-  std::ranges::sort(paths);
+  // The folder also holds data that rock templates share (their animator, their morpher): a template is an object
+  // with components.
+  for (const std::string& name : Engine::Assets::ListFiles(base)) {
+    if (!name.ends_with(".json")) continue;
+    const std::string path = base + "/" + name.substr(0, name.size() - 5);
+    try {
+      const Engine::Json json = Engine::Assets::ReadJson(path + ".json");
+      if (json.is_object() && json.contains("components")) paths.push_back(path);
+    } catch (const Engine::Failure&) {
+      // Not JSON: not a template either. Its loading reports it where it is used.
+    }
+  }
   return paths;
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/log.h"
@@ -64,6 +65,20 @@ std::filesystem::path Assets::FileOf(std::string_view path) {
 bool Assets::Exists(std::string_view path) {
   std::error_code error;
   return std::filesystem::is_regular_file(FileOf(path), error);
+}
+
+std::vector<std::string> Assets::ListFiles(std::string_view path) {
+  if (!IsResourcePath(path)) throw ArgumentError("not a resource path: path=" + std::string(path));
+  if (root_.empty()) throw InvalidOperationError("the content root is not set: path=" + std::string(path));
+  std::set<std::string> names;
+  std::vector<std::filesystem::path> roots{root_};
+  roots.insert(roots.end(), extraRoots_.begin(), extraRoots_.end());
+  for (const auto& root : roots) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / std::filesystem::path(path), error))
+      if (entry.is_regular_file(error)) names.insert(entry.path().filename().string());
+  }
+  return {names.begin(), names.end()};
 }
 
 std::string Assets::ReadText(std::string_view path) {

@@ -36,6 +36,9 @@ class Assets {
   /// that is not a resource path, `InvalidOperationError` before `SetRoot`.
   static std::filesystem::path FileOf(std::string_view path);
   static bool Exists(std::string_view path);
+  /// The names of the files directly in the folder `path`, below the root and every further root, each once,
+  /// sorted; none when no root has the folder.
+  static std::vector<std::string> ListFiles(std::string_view path);
   /// The whole file; `GeneralError` when it cannot be read.
   static std::string ReadText(std::string_view path);
   static std::vector<uint8_t> ReadBytes(std::string_view path);

@@ -46,12 +46,11 @@ void BackgroundManager::ChangeBackground(std::shared_ptr<ThemedBackground> backg
 }
 
 Engine::Camera* BackgroundManager::SwitchMode(Engine::Camera* camera, float scale) {
-  Engine::Camera* previous = nullptr;
-  if (Engine::Canvas* canvas = Canvas.Get()) {
-    previous = canvas->BackdropCamera.Get();
-    canvas->BackdropCamera = camera;
-    cameraChosen_ = true;
-  }
+  Engine::Canvas* canvas = Canvas.Get();
+  Engine::Camera* previous = canvas ? canvas->BackdropCamera.Get() : camera_.Get();
+  camera_ = camera;
+  if (canvas) canvas->BackdropCamera = camera;
+  cameraChosen_ = true;
   scale_ = scale;
   GetObject().GetTransform().SetLocalScale(Engine::Vector3(scale));
   return previous;

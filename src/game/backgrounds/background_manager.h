@@ -61,6 +61,8 @@ class BackgroundManager : public Kelvorin::SDK::SingletonComponent<BackgroundMan
 
  private:
   Engine::Vector2 rotation_{0};
+  /// The camera pointed at, kept also without a canvas.
+  Engine::Handle<Engine::Camera> camera_;
   float scale_ = 1;
   bool cameraChosen_ = false;
 };

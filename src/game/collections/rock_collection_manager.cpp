@@ -1,5 +1,6 @@
 #include "game/collections/rock_collection_manager.h"
 
+#include "data/data_hooks.h"
 #include "data/library/plonket_library.h"
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
@@ -9,7 +10,6 @@
 #include "game/plonket_create.h"
 #include "platform/log.h"
 #include "services/app/tessary_analytics.h"
-#include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_location.h"
 #include "ui/shell/tessary_ui.h"
@@ -42,9 +42,8 @@ void RockCollectionManager::Initialize() {
   menu.RockSelected.AddListener(this, &RockCollectionManager::HandleRockSelected);
   menu.Showing.AddListener(this, &RockCollectionManager::HandleMenuShowing);
   if (PlonketCreate* create = PlonketCreate::Instance())
-    create->PaintingCompleteFinished.AddListener(*this, [this](PlonketCreate::PaintingType) {
-      HandlePaintingCompleted();
-    });
+    create->PaintingCompleteFinished.AddListener(*this,
+                                                 [this](PlonketCreate::PaintingType) { HandlePaintingCompleted(); });
 
   BuildMaps();
   isInitialized_ = true;
@@ -135,7 +134,7 @@ std::shared_ptr<ThemedRockCollection> RockCollectionManager::FindSourceCollectio
 void RockCollectionManager::HandleMenuShowing() {
   // Menu music joins here once the music player exists.
   if (Engine::Object* categories = Menu().Header.Categories.Get())
-    categories->SetActive(Kelvorin::SDK::RemoteConfigHelper::GetInt("MenuCategoriesMode", 0) > 0);
+    categories->SetActive(DataHooks::RemoteIntOr("MenuCategoriesMode", 0) > 0);
 }
 
 void RockCollectionManager::HandlePaintingCompleted() {

@@ -25,6 +25,8 @@
 #include "ui/create/create_header_panel.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/menu/rock_collection_menu.h"
+#include "ui/play/play_area.h"
+#include "ui/play/play_menu_panel.h"
 #include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -55,6 +57,12 @@ void HideCollectionMenu() {
   if (RockCollectionMenu* menu = ui ? ui->RockCollectionMenu.Get() : nullptr) menu->Hide();
 }
 
+PlayMenuPanel* PlayMenu() {
+  TessaryUI* ui = TessaryUI::Instance();
+  PlayArea* play = ui ? ui->Play.Get() : nullptr;
+  return play ? play->PlayMenuPanel.Get() : nullptr;
+}
+
 void SetActive(const Engine::Handle<Engine::Object>& object, bool active) {
   if (Engine::Object* target = object.Get()) target->SetActive(active);
 }
@@ -73,6 +81,11 @@ void FreePaintManager::Initialize() {
     session->StateChanged.RemoveListener(*this);
     session->StateChanged.AddListener(
         *this, [](PlonketCreate::StateType state) { HandleEditingStarted(static_cast<int>(state)); });
+  }
+  if (PlayMenuPanel* menu = PlayMenu()) {
+    menu->SetEditButtonActive(true);
+    menu->EditRequested.RemoveAllListeners();
+    menu->EditRequested.AddListener(this, &FreePaintManager::HandleEditRequested);
   }
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) {
     collections->RockSelected.RemoveAllListeners();

@@ -18,6 +18,8 @@
 #include "painting/rock/mesh_animator.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/menu/rock_collection_menu.h"
+#include "ui/play/play_area.h"
+#include "ui/play/play_menu_panel.h"
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
@@ -39,6 +41,9 @@ void PaintByNumbersManager::Initialize() {
     panel->GeneratedButtons.RemoveAllListeners();
     panel->GeneratedButtons.AddListener(this, &PaintByNumbersManager::RegisterButtons);
   }
+  TessaryUI* ui = TessaryUI::Instance();
+  PlayArea* play = ui ? ui->Play.Get() : nullptr;
+  if (PlayMenuPanel* menu = play ? play->PlayMenuPanel.Get() : nullptr) menu->SetEditButtonActive(false);
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) {
     collections->RockSelected.RemoveAllListeners();
     collections->RockSelected.AddListener(this, &PaintByNumbersManager::HandleRockSelected);
@@ -59,7 +64,7 @@ void PaintByNumbersManager::HandleRockSelected(RockSelection selection) {
                                          PlonketLibrary::LAST_IS_PBN);
   const PlonketLibrary* library = PlonketLibrary::Instance();
   if (auto data = library ? library->GetPBNDataByName(selection.Name()) : nullptr) {
-    ExistingRock(std::move(data), RockCreateState::CheckCreateDoneAtLeastOnce(selection.Rock->PrefabId()));
+    ExistingRock(std::move(data), RockCreateState::CheckCreateDoneAtLeastOnce(selection.Name()));
     return;
   }
   coloringMode = Tessary::ColoringMode::New;

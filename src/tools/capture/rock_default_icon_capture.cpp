@@ -1,16 +1,16 @@
 #include "tools/capture/rock_default_icon_capture.h"
 
 #include "data/paintings/plonket_data.h"
-#include "data/rocks/collections_ordering.h"
 #include "data/rocks/load_resource.h"
 #include "data/rocks/themed_rock_collection.h"
-#include "engine/assets/assets.h"
+#include "engine/core/failure.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "foundation/logging/component_logging.h"
 #include "foundation/logging/null_guards.h"
+#include "game/collections/rock_collection_manager.h"
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/rock/plonket_rotator.h"
@@ -38,9 +38,10 @@ void RockDefaultIconCapture::CaptureIcons() {
 
 std::vector<std::shared_ptr<RockData>> RockDefaultIconCapture::RocksToCapture() const {
   if (TargetCollection) return TargetCollection->Rocks();
-  const auto catalogue = Engine::Assets::LoadRecord<GameRockCollections>(std::string(GameRockCollections::AssetPath));
   GameRockCollections ordered;
-  ordered._themedCollections = CollectionsOrdering{}.Initialize(*ThrowIfNull(catalogue));
+  const RockCollectionManager* manager = RockCollectionManager::Instance();
+  if (!manager) throw Engine::NullError("no collection manager to take the rocks from");
+  ordered._themedCollections = manager->Collections();
   return RockCollectionExtensions::GetAllRocks(ordered);
 }
 

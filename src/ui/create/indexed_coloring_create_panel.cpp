@@ -98,7 +98,8 @@ void IndexedColoringCreatePanel::SelectFirstNumber() {
     Platform::Log::Error(
         "No colors found for this rock. If this is a new rock, please switch to FreePaint mode and create colors "
         "first.");
-  if (HasButtons()) PlonketUI::BusyPanelHide();
+  // Also for a rock without numbers: the overlay shown before the panel opened must not block the screen for good.
+  PlonketUI::BusyPanelHide();
 }
 
 void IndexedColoringCreatePanel::Dispose() {

@@ -70,6 +70,8 @@ CollectionRockButton& CollectionRockButton::Initialize(std::shared_ptr<RockData>
 void CollectionRockButton::LogSelected() { Platform::Log::Info("SelectedRock: " + Rock->PrefabId()); }
 
 CollectionRockButton& CollectionRockButton::Disable() {
+  // A copied slot that was never shown has not bound its parts yet.
+  if (!_button) BindFields();
   _button.Required().SetInteractable(false);
   if (Engine::Image* icon = IconDefault.Get()) icon->SetColor(Engine::Color{0.5F, 0.5F, 0.5F, 1});
   return *this;

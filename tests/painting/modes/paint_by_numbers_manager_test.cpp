@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/library/rock_create_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "painting/modes/number_panel_fixture.h"
@@ -72,6 +73,26 @@ TEST_F(PaintByNumbersRoadTest, AReopenedPaintingNumbersTheNumbersLeftFromOne) {
   EXPECT_EQ(panel->Buttons().size(), 3U) << "a second build with buttons present builds nothing";
 }
 
+TEST_F(PaintByNumbersRoadTest, TheBusyOverlayGoesASecondAfterTheBuildEvenWithNothingToChoose) {
+  const std::pair<bool, bool> everythingDoneAndChosen[] = {{false, true}, {true, false}};
+  for (auto [everythingDone, chosen] : everythingDoneAndChosen) {
+    Engine::Object& busy = Engine::Object::Create("BusyPanel", nullptr, true);
+    PlonketUI::BusyPanel = &busy;
+    PlonketUI::BusyPanelShow(false);
+    Open(everythingDone
+             ? NewPainting("Pebble", {{1, "basic1"}, {2, "basic2"}, {3, "basic1"}, {4, "basic3"}, {5, "basic3"}}, true)
+             : NewPainting("Pebble", {}, true));
+    Run(0.9);
+    EXPECT_TRUE(busy.ActiveSelf());
+    Run(0.3);
+    EXPECT_FALSE(busy.ActiveSelf()) << everythingDone;
+    EXPECT_EQ(panel->SelectedButton() != nullptr, chosen) << everythingDone;
+    PlonketUI::BusyPanel = nullptr;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(PaintByNumbersRoadTest, FinishingANumberRetiresItsButtonAndMovesOnOnceTheFillHasEnded) {
   Open(NewPainting("Pebble", {}, true));
   Run(1.2);
@@ -122,6 +143,38 @@ TEST_F(PaintByNumbersRoadTest, FinishingTheLastNumberWrapsToTheFirstLeftOrComple
   EXPECT_FLOAT_EQ(bar->CurrentValue(), 1.0F);
   EXPECT_TRUE(panel->NextButton->ActiveSelf()) << "the panel's Next";
   EXPECT_EQ(started, 1) << "once";
+}
+
+TEST_F(PaintByNumbersRoadTest, AChosenRockOpensItsOwnPaintingAndRecordsHowItWasOpened) {
+  using Mode = ColoringMode;
+  const auto all = std::vector<std::pair<int, std::string>>{
+      {1, "basic1"}, {2, "basic2"}, {3, "basic1"}, {4, "basic3"}, {5, "basic3"}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::string>> areas;
+    bool pbn;
+    bool completedBefore;
+    Mode expected;
+  };
+  const Case cases[] = {
+      {"only a free-paint painting", {{1, "basic1"}}, false, false, Mode::New},
+      {"fully painted", all, true, false, Mode::Repaint},
+      {"unfinished", {{1, "basic1"}}, true, false, Mode::Continue},
+      {"unfinished, completed before", {{1, "basic1"}}, true, true, Mode::RepaintContinue},
+  };
+  for (const Case& each : cases) {
+    RockSelection selection = Choose();
+    auto painting = NewPainting("Pebble", each.areas, each.pbn);
+    Keep(painting);
+    if (each.completedBefore) RockCreateState::SetCreatedOnce("Pebble");
+    manager->coloringMode = each.expected == Mode::New ? Mode::Repaint : Mode::New;  // so that a change shows
+    Pick([&] { manager->HandleRockSelected(selection); });
+    EXPECT_EQ(manager->ColoringMode(), each.expected) << each.what;
+    EXPECT_EQ(LastOpen(), 0) << each.what;
+    if (!each.pbn) EXPECT_EQ(painting->GetColorID(1, 1), "basic1") << "the free-paint painting is left as it is";
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(PaintByNumbersRoadTest, EveryEndOfASessionTakesTheNumberButtonsWithIt) {

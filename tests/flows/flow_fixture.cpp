@@ -1,0 +1,130 @@
+#include "flows/flow_fixture.h"
+
+#include <fstream>
+#include <set>
+
+namespace Flows {
+
+using Json = nlohmann::json;
+
+void FlowTest::SetUp() {
+  if (!std::filesystem::exists(std::filesystem::path(TESSARY_SOURCE_DIR) / "content" / "scenes" / "main.json"))
+    GTEST_SKIP() << "the content has no main scene to play";
+}
+
+FlowTest::~FlowTest() {
+  if (session.Running()) session.Stop();
+}
+
+Json FlowTest::Do(const std::string& command) {
+  Json answer = session.Send(command);
+  EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
+  return answer;
+}
+
+void FlowTest::Launch() {
+  session.Start();
+  RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
+  // The menu's first focus and its panels settle.
+  Do("frames 120");
+}
+
+void FlowTest::Quit() { EXPECT_EQ(session.Stop(), 0) << session.Log(); }
+
+void FlowTest::Restart() {
+  Quit();
+  Launch();
+}
+
+Json FlowTest::Rock(const std::string& id) {
+  for (const Json& rock : Do("rocks")["rocks"])
+    if (rock["id"] == id) return rock;
+  ADD_FAILURE() << "no rock " << id << " in the menu";
+  return Json::object();
+}
+
+std::string FlowTest::FreshRock(const std::string& collection) {
+  for (const Json& rock : Do("rocks")["rocks"])
+    if (rock["locked"] == false && rock["painted"] == false && (collection.empty() || rock["collection"] == collection))
+      return rock["id"];
+  ADD_FAILURE() << "no unlocked, unpainted rock";
+  return "";
+}
+
+void FlowTest::OpenRock(const std::string& id) {
+  Do("tap-rock " + id);
+  const Json state =
+      RunUntil([](const Json& s) { return s["session"] == "Paint" && s["state"] == "Create"; }, 10, "painting " + id);
+  EXPECT_EQ(state["rock"], id);
+  // The rock grows into place and the create area slides in.
+  Do("frames 90");
+}
+
+void FlowTest::TapArea(const Json& area) {
+  ASSERT_FALSE(area["x"].is_null()) << "area " << area["area"] << " has no hint point on the screen";
+  Do("tap " + std::to_string(area["x"].get<double>()) + " " + std::to_string(area["y"].get<double>()));
+  Do("frames " + std::to_string(FillFrames));
+}
+
+int FlowTest::PaintedAreaCount() {
+  int painted = 0;
+  for (const Json& area : Areas()) painted += area["painted"] == true;
+  return painted;
+}
+
+int FlowTest::PaintByNumbersToTheEnd() {
+  int taps = 0;
+  for (int round = 0; round < 64; ++round) {
+    const Json areas = Areas();
+    bool left = false;
+    for (const Json& area : areas) left = left || (area["painted"] == false && !area["number"].is_null());
+    if (!left) return taps;
+    // A finished number leaves the row: the first button is always one with areas left.
+    Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
+    Do("frames 15");
+    const Json selected = State()["selected_number"];
+    EXPECT_FALSE(selected.is_null()) << "a tap on a number button selects it";
+    if (selected.is_null()) return taps;
+    for (const Json& area : Areas()) {
+      if (area["painted"] == true || area["number"] != selected) continue;
+      TapArea(area);
+      ++taps;
+    }
+  }
+  ADD_FAILURE() << "the rock was not finished";
+  return taps;
+}
+
+std::vector<std::filesystem::path> FlowTest::PaintingFiles() const {
+  std::vector<std::filesystem::path> files;
+  const auto folder = session.Home() / "DATA" / "tessary" / "Rocks";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().extension() == ".tsy") files.push_back(entry.path());
+  return files;
+}
+
+void FlowTest::SetRemoteConfig(const Json& values) const {
+  // The file replaces the shipped configuration whole: it starts from it.
+  Json config =
+      Json::parse(std::ifstream(std::filesystem::path(TESSARY_SOURCE_DIR) / "content" / "remote-config.json"));
+  config.update(values);
+  const auto folder = session.Home() / "CONFIG" / "tessary";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "remote-config.json") << config.dump();
+}
+
+void FlowTest::TapWhenShown(const std::string& path, double seconds) {
+  Do("until " + path + " " + std::to_string(seconds));
+  Do("tap " + path);
+}
+
+void FlowTest::FinishAndReturnToMenu() {
+  TapWhenShown("NextButton", 20);
+  RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the play menu");
+  TapWhenShown("ContinueButton", 20);
+  RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 30, "the collection menu");
+  Do("frames 60");
+}
+
+}  // namespace Flows

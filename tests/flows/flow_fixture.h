@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/drive_session.h"
+
+namespace Flows {
+
+/// Plays the whole game through `tessary-drive`, a command at a time, by the taps a player makes. The home folder
+/// lives for the whole test, so that `Restart` goes on from what the last run saved.
+class FlowTest : public ::testing::Test {
+ protected:
+  ~FlowTest() override;
+  /// The game is played only once its main scene is part of the content.
+  void SetUp() override;
+
+  /// Starts the game and waits for the collection menu.
+  void Launch();
+  /// Quits as a closed window does and starts again.
+  void Restart();
+  /// Quits; the exit status must be 0.
+  void Quit();
+
+  /// Sends a command that must succeed; its answer.
+  nlohmann::json Do(const std::string& command);
+  nlohmann::json State() { return Do("state"); }
+  /// Runs frames until `done` holds for the state, at most `seconds` of game time; else ends the test, failed.
+  template <class Condition>
+  nlohmann::json RunUntil(Condition done, double seconds, const std::string& what);
+  /// The shown nodes a path matches.
+  nlohmann::json Find(const std::string& path) { return Do("find " + path)["nodes"]; }
+  bool Shown(const std::string& path) { return !Find(path).empty(); }
+  /// The rock's entry in `rocks`.
+  nlohmann::json Rock(const std::string& id);
+  /// The first unlocked, unpainted rock of the menu, or of `collection` when given.
+  std::string FreshRock(const std::string& collection = "");
+
+  /// Taps the rock in the menu and waits for its painting session to begin.
+  void OpenRock(const std::string& id);
+  /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
+  /// every area is painted. Answers the number of areas tapped.
+  int PaintByNumbersToTheEnd();
+  /// Taps the hint point of `area` and lets its fill run.
+  void TapArea(const nlohmann::json& area);
+  /// The areas of the rock on screen.
+  nlohmann::json Areas() { return Do("areas")["areas"]; }
+  int PaintedAreaCount();
+
+  /// Waits until the path is shown, then taps it.
+  void TapWhenShown(const std::string& path, double seconds = 10);
+  /// From a finished painting: the next button, the play menu, its continue button, the collection menu.
+  void FinishAndReturnToMenu();
+
+  /// Painting files in the data folder.
+  std::vector<std::filesystem::path> PaintingFiles() const;
+  /// Writes the remote configuration that the next start reads.
+  void SetRemoteConfig(const nlohmann::json& values) const;
+
+  /// The frames a fill takes at most, at 60 a second.
+  static constexpr int FillFrames = 45;
+  TestSupport::DriveSession session;
+};
+
+template <class Condition>
+nlohmann::json FlowTest::RunUntil(Condition done, double seconds, const std::string& what) {
+  for (int step = 0; step <= static_cast<int>(seconds * 6); ++step) {
+    nlohmann::json state = State();
+    if (done(state)) return state;
+    Do("frames 10");
+  }
+  // The play cannot go on from here: the test ends with the reason.
+  throw std::runtime_error("not reached within " + std::to_string(seconds) + " s: " + what +
+                           "\nlast state: " + State().dump());
+}
+
+}  // namespace Flows
