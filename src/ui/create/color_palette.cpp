@@ -70,7 +70,7 @@ void ColorPalette::SetIsActive(bool active) {
   GetObject().SetActive(active);
   if (!active) {
     StopAllRoutines();
-    tickPending_ = false;
+    lookPending_ = false;
     return;
   }
   Init();
@@ -85,8 +85,8 @@ void ColorPalette::ChooseFirstColor() {
   if (!catalogue) return;
   std::shared_ptr<CreateElementPlonketColor> color;
   std::shared_ptr<CreateElementColorGroup> group;
-  if (pendingColorGroup_) {
-    group = pendingColorGroup_;
+  if (pendingColorGroup) {
+    group = pendingColorGroup;
     const int count = static_cast<int>(group->colors.size());
     // A group of one colour has nothing to draw but its first.
     const int index = count > 1 ? Engine::Time::Random().Range(1, count) : 0;
@@ -113,7 +113,7 @@ void ColorPalette::SetColor(std::shared_ptr<CreateElementPlonketColor> color, bo
   Color = color;
   if (color)
     if (const auto group = color->Group()) cachedColors_[group.get()] = color;
-  for (const auto& entry : colorButtons_)
+  for (const auto& entry : colorButtons)
     if (CreateElementButton* button = entry.Get()) button->SetSelected(color && button->Element().get() == color.get());
   if (!user) return;
   UserChangedColor = true;
@@ -135,18 +135,21 @@ void ColorPalette::UserPainted(const PaintHit& hit) {
   if (hit.layerInd != 1) throw Engine::InvalidOperationError("tessary only supports one paint layer");
   Painted = true;
   if (Hider* cover = ColorPanelHider.Get()) cover->Hide(true);
-  // The painter tells the palette before it records the area, so the tick looks at the rock once the frame's fills
-  // are all recorded.
-  if (!tickPending_) {
-    tickPending_ = true;
-    StartRoutine(RefreshNextButtonCR());
+  CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get();
+  if (!header) return;
+  header->ShowNextButtonFreePaint();
+  // The painter tells the palette before it records the area, so the look is settled again once the frame's fills
+  // are all recorded: the last fill turns the tick green at once, and an undo that empties an area turns it back.
+  if (!lookPending_) {
+    lookPending_ = true;
+    StartRoutine(RefreshNextLookCR());
   }
 }
 
-Engine::Routine ColorPalette::RefreshNextButtonCR() {
+Engine::Routine ColorPalette::RefreshNextLookCR() {
   co_await Engine::WaitForEndOfFrame{};
-  tickPending_ = false;
-  if (CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get()) header->ShowNextButtonFreePaint();
+  lookPending_ = false;
+  if (CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get()) header->RefreshNextButtonLook();
 }
 
 void ColorPalette::PlayClick() const {

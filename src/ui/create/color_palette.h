@@ -91,13 +91,13 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   bool Painted = false;
   /// The player chose a colour since the palette opened.
   bool UserChangedColor = false;
-  const std::vector<Engine::Handle<CreateElementButton>>& ColorButtons() const { return colorButtons_; }
-  const std::vector<Engine::Handle<CreateElementButton>>& GroupHeaders() const { return groupHeaders_; }
+  const std::vector<Engine::Handle<CreateElementButton>>& ColorButtons() const { return colorButtons; }
+  const std::vector<Engine::Handle<CreateElementButton>>& GroupHeaders() const { return groupHeaders; }
   bool IsScrolling() const;
-  bool IsPendingColor() const { return pendingColorGroup_ != nullptr; }
-  void SetPendingColorGroup(std::shared_ptr<CreateElementColorGroup> group) { pendingColorGroup_ = std::move(group); }
-  const std::shared_ptr<CreateElementColorCategory>& CurrentCategory() const { return currentCategory_; }
-  bool UseCategories() const { return useCategories_; }
+  bool IsPendingColor() const { return pendingColorGroup != nullptr; }
+  void SetPendingColorGroup(std::shared_ptr<CreateElementColorGroup> group) { pendingColorGroup = std::move(group); }
+  const std::shared_ptr<CreateElementColorCategory>& CurrentCategory() const { return currentCategory; }
+  bool UseCategories() const { return useCategories; }
   /// The colour last made current in each group since the palette opened.
   const std::unordered_map<const CreateElementColorGroup*, std::shared_ptr<CreateElementPlonketColor>>& CachedColors()
       const {
@@ -124,20 +124,20 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   CreateElementButton* HeaderOf(const CreateElementColorGroup& group) const;
   void PlayClick() const;
   Engine::Routine ScrollBackNextFrame(std::shared_ptr<CreateElementColorGroup> group);
-  Engine::Routine RefreshNextButtonCR();
+  Engine::Routine RefreshNextLookCR();
   /// Every colour button gets the animation trigger, 0.04 s apart, while `keepGoing` holds.
   Engine::Routine BounceColorsCR(std::function<bool()> keepGoing);
   Engine::Routine ColorHighlightsCR();
   Engine::Routine HighlightColorGroupCR(std::shared_ptr<CreateElementColorGroup> group);
 
   bool ready_ = false;
-  bool useCategories_ = false;
-  bool tickPending_ = false;
-  std::vector<Engine::Handle<CreateElementButton>> groupHeaders_;
-  std::vector<Engine::Handle<CreateElementButton>> colorButtons_;
+  bool useCategories = false;
+  bool lookPending_ = false;
+  std::vector<Engine::Handle<CreateElementButton>> groupHeaders;
+  std::vector<Engine::Handle<CreateElementButton>> colorButtons;
   std::unordered_map<const CreateElementColorGroup*, std::shared_ptr<CreateElementPlonketColor>> cachedColors_;
-  std::shared_ptr<CreateElementColorGroup> pendingColorGroup_;
-  std::shared_ptr<CreateElementColorCategory> currentCategory_;
+  std::shared_ptr<CreateElementColorGroup> pendingColorGroup;
+  std::shared_ptr<CreateElementColorCategory> currentCategory;
 };
 
 }  // namespace Tessary

@@ -52,7 +52,7 @@ std::vector<std::shared_ptr<CreateElementColorGroup>> ColorPalette::VisibleGroup
   std::vector<std::shared_ptr<CreateElementColorGroup>> visible;
   const PlonketCreateData* catalogue = PlonketCreateData::Instance();
   if (!catalogue) return visible;
-  for (const auto& group : useCategories_ ? catalogue->colorGroupsCategorized : catalogue->colorGroups)
+  for (const auto& group : useCategories ? catalogue->colorGroupsCategorized : catalogue->colorGroups)
     if (group && Listed(*group)) visible.push_back(group);
   return visible;
 }
@@ -67,16 +67,16 @@ void ColorPalette::Refresh(bool keepPos) {
     if (Engine::ScrollSnap* list = HeadersScroller.Get())
       HeaderTemplate = list->GetObject().GetComponentInChildren<CreateElementButton>(true);
     if (HeaderTemplate) {
-      groupHeaders_.emplace_back(HeaderTemplate.Get());
+      groupHeaders.emplace_back(HeaderTemplate.Get());
     } else {
       Platform::Log::Error("ColorPalette: " + Name() + " has no group button template under HeadersScroller");
     }
   }
-  useCategories_ = RemoteConfigHelper::GetBool("UseColorCategories", true) && TessaryManager::OnboardingDone();
+  useCategories = RemoteConfigHelper::GetBool("UseColorCategories", true) && TessaryManager::OnboardingDone();
   const auto visible = VisibleGroups();
 
   size_t bound = 0;
-  for (const auto& entry : groupHeaders_) {
+  for (const auto& entry : groupHeaders) {
     CreateElementButton* header = entry.Get();
     if (!header) continue;
     const bool used = bound < visible.size();
@@ -91,7 +91,7 @@ void ColorPalette::Refresh(bool keepPos) {
       header.GetObject().SetActive(true);
       header.SetElementData(visible[bound], "", false);
       header.UpdateBadge(false);
-      groupHeaders_.emplace_back(&header);
+      groupHeaders.emplace_back(&header);
     }
   }
   if (keepPos) StartRoutine(ScrollBackNextFrame(std::move(remembered)));
@@ -112,7 +112,7 @@ CreateElementButton* ColorPalette::CenteredHeader() const {
 }
 
 CreateElementButton* ColorPalette::HeaderOf(const CreateElementColorGroup& group) const {
-  for (const auto& entry : groupHeaders_)
+  for (const auto& entry : groupHeaders)
     if (CreateElementButton* header = entry.Get(); header && header->Element().get() == &group) return header;
   return nullptr;
 }
@@ -144,7 +144,7 @@ void ColorPalette::ChangeGroupHeaderAt(int index) {
 void ColorPalette::ChangeGroupHeader(Engine::Object* header) {
   Init();
   CreateElementButton* button = header ? header->GetComponent<CreateElementButton>() : nullptr;
-  for (const auto& entry : groupHeaders_)
+  for (const auto& entry : groupHeaders)
     if (CreateElementButton* each = entry.Get()) each->SetSelected(each == button);
   CreateElementButton* active = ActiveColorGroup.Get();
   if (!active || !button) return;
@@ -152,8 +152,8 @@ void ColorPalette::ChangeGroupHeader(Engine::Object* header) {
   if (!group || active->Element().get() == group.get()) return;
   active->SetElementData(group, "", false);
   if (ElementNamePanel* label = NamePanel.Get()) label->Show(group, false);
-  if (useCategories_) SetCategory(group->Category(), false);
-  colorButtons_ = active->SubButtons;
+  if (useCategories) SetCategory(group->Category(), false);
+  colorButtons = active->SubButtons;
   ChangeColorWithGroup();
 }
 
@@ -209,12 +209,12 @@ void ColorPalette::OnScroll() {
   if (!group) return;
   if (ElementNamePanel* label = NamePanel.Get(); label && label->Show(group, false))
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("PaletteScroll");
-  if (useCategories_) SetCategory(group->Category(), false);
+  if (useCategories) SetCategory(group->Category(), false);
 }
 
 void ColorPalette::SetCategory(std::shared_ptr<CreateElementColorCategory> category, bool scrollTo) {
   if (!category) return;
-  currentCategory_ = category;
+  currentCategory = category;
   for (const auto& entry : categoryTabs)
     if (ColorCategoryTab* tab = entry.Get()) tab->SetSelected(tab->Category() == category);
   if (!scrollTo || !ActiveColorGroup) return;

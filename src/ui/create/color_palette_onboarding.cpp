@@ -22,7 +22,7 @@ void Trigger(CreateElementButton* button, const char* name) {
 }  // namespace
 
 void ColorPalette::SoftRefresh() {
-  for (const auto& entry : groupHeaders_)
+  for (const auto& entry : groupHeaders)
     if (CreateElementButton* header = entry.Get()) header->UpdateBadge(false);
 }
 
@@ -40,7 +40,7 @@ Engine::RoutineHandle ColorPalette::HighlightColorGroup(std::shared_ptr<CreateEl
 }
 
 Engine::Routine ColorPalette::BounceColorsCR(std::function<bool()> keepGoing) {
-  for (const auto& entry : std::vector(colorButtons_)) {
+  for (const auto& entry : std::vector(colorButtons)) {
     if (!keepGoing()) co_return;
     Trigger(entry.Get(), "Bounce");
     co_await Engine::WaitForSeconds{BounceStepSeconds};

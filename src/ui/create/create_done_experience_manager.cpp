@@ -9,6 +9,9 @@
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
 #include "painting/rock/plonket_rotator.h"
+#include "ui/play/play_area.h"
+#include "ui/play/play_menu_panel.h"
+#include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
 
@@ -22,6 +25,16 @@ void CreateDoneExperienceManager::Awake() {
   SingletonComponent::Awake();
   if (!EndOfLevelExp) EndOfLevelExp = GameUtils::DeepChild(GetObject(), "EndOfLevelExp");
   if (Engine::Object* effect = EndOfLevelExp.Get()) effect->SetActive(false);
+}
+
+void CreateDoneExperienceManager::Start() {
+  TessaryUI* ui = TessaryUI::Instance();
+  PlayArea* play = ui ? ui->Play.Get() : nullptr;
+  PlayMenuPanel* menu = play ? play->PlayMenuPanel.Get() : nullptr;
+  if (!menu) return;
+  menu->ContinueRequested.AddListener(this, &CreateDoneExperienceManager::ResetExperience);
+  menu->RepaintRequested.AddListener(this, &CreateDoneExperienceManager::ResetExperience);
+  menu->NextRockRequested.AddListener(*this, [this](const std::shared_ptr<RockData>&) { ResetExperience(); });
 }
 
 std::optional<Engine::RoutineHandle> CreateDoneExperienceManager::TriggerExperience(std::string triggerName) {

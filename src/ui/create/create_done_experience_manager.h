@@ -35,6 +35,8 @@ class CreateDoneExperienceManager : public Kelvorin::SDK::SingletonComponent<Cre
 
  protected:
   void Awake() override;
+  /// The play menu's continue, repaint and next-rock requests each start a new cycle.
+  void Start() override;
 
  private:
   Engine::Routine Celebrate(std::string triggerName);

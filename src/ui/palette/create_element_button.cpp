@@ -62,7 +62,7 @@ void CreateElementButton::Describe(Engine::Fields<CreateElementButton>& fields) 
 
 void CreateElementButton::SetElementData(std::shared_ptr<CreateElement> element, std::string_view namePrefix,
                                          bool keepName) {
-  if (element == createElement_) return;
+  if (element == createElement) return;
   BindAnimation();
   SetSelected(false);
   std::string prefix;
@@ -72,7 +72,7 @@ void CreateElementButton::SetElementData(std::shared_ptr<CreateElement> element,
     SetPlonketColorData(color);
     prefix = "PlonketColorButton";
   } else if (auto proto = std::dynamic_pointer_cast<CreateElementPlonketProto>(element)) {
-    createElement_ = proto;
+    createElement = proto;
     SetChildText(root, "Label", proto->ButtonLabelText());
     SetChildPicture(root, "Image", proto->buttonImage);
     prefix = "PlonketProtoButton";
@@ -80,7 +80,7 @@ void CreateElementButton::SetElementData(std::shared_ptr<CreateElement> element,
     SetBackgroundData(background);
     prefix = "PlonketBackgroundButton";
   } else if (auto group = std::dynamic_pointer_cast<CreateElementColorGroup>(element)) {
-    createElement_ = group;
+    createElement = group;
     if (isColorGroupHeader) {
       if (Engine::Object* icon = GameUtils::DeepChild(root, "Icon")) {
         const auto sprite = UiSprites::Load(group->buttonImage);
@@ -93,7 +93,7 @@ void CreateElementButton::SetElementData(std::shared_ptr<CreateElement> element,
       prefix = "PlonketColorGroup";
     }
   } else {
-    createElement_ = element;
+    createElement = element;
     if (element) {
       SetChildPicture(root, "Image", element->buttonImage);
       SetChildText(root, "Text", element->ButtonLabelText());
@@ -121,7 +121,7 @@ void CreateElementButton::BindGroup(const std::shared_ptr<CreateElementColorGrou
 }
 
 void CreateElementButton::SetPlonketColorData(std::shared_ptr<CreateElementPlonketColor> color) {
-  createElement_ = color;
+  createElement = color;
   if (!color) return;
   if (Engine::Image* pattern = ChildImage(image, "Image")) {
     const auto sprite = color->GetPattern();
@@ -148,23 +148,23 @@ void CreateElementButton::SetPlonketColorName(const std::string& colorName) {
 }
 
 void CreateElementButton::SetBackgroundData(std::shared_ptr<CreateElementBackground> background) {
-  createElement_ = std::move(background);
+  createElement = std::move(background);
 }
 
 std::shared_ptr<CreateElementPlonketColor> CreateElementButton::PlonketColor() const {
-  return std::dynamic_pointer_cast<CreateElementPlonketColor>(createElement_);
+  return std::dynamic_pointer_cast<CreateElementPlonketColor>(createElement);
 }
 
 std::shared_ptr<CreateElementColorGroup> CreateElementButton::ColorGroup() const {
-  return std::dynamic_pointer_cast<CreateElementColorGroup>(createElement_);
+  return std::dynamic_pointer_cast<CreateElementColorGroup>(createElement);
 }
 
 std::shared_ptr<CreateElementPlonketProto> CreateElementButton::PlonketProto() const {
-  return std::dynamic_pointer_cast<CreateElementPlonketProto>(createElement_);
+  return std::dynamic_pointer_cast<CreateElementPlonketProto>(createElement);
 }
 
 std::shared_ptr<CreateElementBackground> CreateElementButton::Background() const {
-  return std::dynamic_pointer_cast<CreateElementBackground>(createElement_);
+  return std::dynamic_pointer_cast<CreateElementBackground>(createElement);
 }
 
 bool CreateElementButton::selected() const {

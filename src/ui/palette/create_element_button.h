@@ -60,7 +60,7 @@ class CreateElementButton : public Engine::ComponentOf<CreateElementButton> {
   /// Binds an older background element; the visuals stay as they are.
   void SetBackgroundData(std::shared_ptr<CreateElementBackground> background);
 
-  const std::shared_ptr<CreateElement>& Element() const { return createElement_; }
+  const std::shared_ptr<CreateElement>& Element() const { return createElement; }
   /// The bound element when it is of that kind, else none.
   std::shared_ptr<CreateElementPlonketColor> PlonketColor() const;
   std::shared_ptr<CreateElementColorGroup> ColorGroup() const;
@@ -91,7 +91,7 @@ class CreateElementButton : public Engine::ComponentOf<CreateElementButton> {
   void BindGroup(const std::shared_ptr<CreateElementColorGroup>& group);
   Engine::Image* ChildImage(Engine::Handle<Engine::Image>& entry, std::string_view name);
 
-  std::shared_ptr<CreateElement> createElement_;
+  std::shared_ptr<CreateElement> createElement;
   Engine::Handle<Engine::Animator> animator_;
   bool subButtonsFound_ = false;
 };

@@ -28,11 +28,11 @@ void ElementNamePanel::Awake() {
 
 bool ElementNamePanel::Show(const std::shared_ptr<CreateElement>& element, bool forceName) {
   if (!element || !element->buttonLabel) return false;
-  if (!forceName && !calledFirst_) {
-    calledFirst_ = true;
+  if (!forceName && !calledFirst) {
+    calledFirst = true;
     return false;
   }
-  calledFirst_ = true;
+  calledFirst = true;
   SetState(State::FADE_IN);
   Engine::Text* text = Text.Get();
   if (!text || text->Content() == *element->buttonLabel) return false;
@@ -41,7 +41,7 @@ bool ElementNamePanel::Show(const std::shared_ptr<CreateElement>& element, bool 
 }
 
 void ElementNamePanel::Reset() {
-  calledFirst_ = false;
+  calledFirst = false;
   SetIsActive(false);
 }
 

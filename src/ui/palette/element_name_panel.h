@@ -53,7 +53,7 @@ class ElementNamePanel : public Engine::ComponentOf<ElementNamePanel> {
   State state_ = State::OFF;
   float timer_ = 0;
   float alphaFrom_ = 0;
-  bool calledFirst_ = false;
+  bool calledFirst = false;
   Engine::Handle<Engine::CanvasGroup> canvasGroup_;
 };
 

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/catalogue/plonket_create_data.h"
-#include "engine/assets/assets.h"
+#include "engine/app/scene_step.h"
+#include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/type_registry.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "foundation/legacy/game_utils_search.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "game/tessary_manager.h"
-#include "support/source_tree.h"
+#include "platform/file_system.h"
+#include "platform/settings_store.h"
+#include "support/gl_test_context.h"
+#include "support/scratch_folder.h"
 #include "tools/registry/every_component.h"
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
@@ -19,14 +26,16 @@
 
 namespace Tessary::Testing {
 
-/// The shipped create area and colour catalogue under a main canvas whose `TessaryUI` leads to it, in the mode
-/// each test sets.
+/// The shipped create area and colour catalogue, with GL for their pictures, under a main canvas whose `TessaryUI`
+/// leads to it, in the mode each test sets.
 class CreateAreaTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    store = std::make_unique<Platform::SettingsStore>(files, folder.Path() / "settings.json",
+                                                      Platform::SettingsStoreOptions{.WriteAtOnce = true});
+    Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     RegisterEveryComponent(Engine::TypeRegistry::Instance());
-    Engine::Assets::SetRoot(SourceTree() / "content");
     ColorPalette::Color = nullptr;
     catalogue = Engine::SceneReader::ReadTemplate("templates/catalogue", nullptr).GetComponent<PlonketCreateData>();
     Engine::Object& canvas = MakeScaledCanvas().GetObject();
@@ -40,8 +49,16 @@ class CreateAreaTest : public ScreenTest {
   void TearDown() override {
     ColorPalette::Color = nullptr;
     TessaryManager::SetGameMode(GameMode::PaintByNumbers);
-    Engine::Assets::Reset();
+    Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
     ScreenTest::TearDown();
+  }
+
+  /// Frames as the loop runs them, layout included, so that the lists lay out and centre.
+  static void Frame(double seconds = 1.0 / 64) {
+    Engine::StepScene(seconds, Engine::NoStep{}, Engine::NoStep{}, [] { Engine::LayoutRebuilder::RebuildDirty(); });
+  }
+  static void Advance(double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 64) Frame();
   }
 
   Engine::Object& Child(const std::string& name) const {
@@ -50,6 +67,14 @@ class CreateAreaTest : public ScreenTest {
     return *node;
   }
   bool Shown(const std::string& name) const { return Child(name).ActiveInHierarchy(); }
+
+  ScratchFolder folder;
+  Platform::FileSystem files;
+  std::unique_ptr<Platform::SettingsStore> store;
+  // Texture loading needs GL: the header icons are pictures.
+  TestSupport::GlTestContext context;
+  Engine::ShaderLibrary shaders{[](std::string_view path) { return TestSupport::ReadContent(path); }};
+  TestSupport::TestContent content{shaders};
 
   PlonketCreateData* catalogue = nullptr;
   TessaryUI* ui = nullptr;

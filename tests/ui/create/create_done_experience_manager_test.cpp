@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/create/create_area_fixture.h"
 #include "ui/create/create_ready_panel.h"
+#include "ui/play/play_area.h"
+#include "ui/play/play_menu_panel.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -37,6 +41,25 @@ TEST_F(CreateDoneTest, CelebratesOncePerCycle) {
   manager->ResetExperience();
   EXPECT_FALSE(manager->WasActivatedInFrame);
   EXPECT_TRUE(manager->TriggerExperience("CreateDonePop").has_value());
+}
+
+TEST_F(CreateDoneTest, PlayMenuRequestsStartANewCycle) {
+  Engine::Object& play = Node("PlayArea", ui->GetTransform(), false);
+  auto& menu = Node("PlayMenuPanel", play.GetTransform()).AddComponent<PlayMenuPanel>();
+  ui->Play = &play.AddComponent<PlayArea>();
+  play.SetActive(true);
+  Frame();
+  TessaryManager::SetGameMode(GameMode::PaintByNumbers);
+  const std::function<void()> requests[] = {[&] { menu.ContinueRequested.Invoke(); },
+                                            [&] { menu.RepaintRequested.Invoke(); },
+                                            [&] { menu.NextRockRequested.Invoke(nullptr); }};
+  for (const auto& request : requests) {
+    manager->TriggerExperience("CreateDonePop");
+    ASSERT_TRUE(manager->WasActivatedInFrame);
+    request();
+    EXPECT_FALSE(manager->WasActivatedInFrame);
+    EXPECT_FALSE(effect->ActiveSelf());
+  }
 }
 
 TEST_F(CreateDoneTest, FreePaintNeverCelebrates) {

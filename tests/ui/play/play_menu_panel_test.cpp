@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/hooks/device_services.h"
+#include "foundation/legacy/game_utils_search.h"
+#include "services/app/app_manager_analytics.h"
+#include "ui/play/play_menu_fixture.h"
+
+namespace Tessary::Testing {
+namespace {
+
+using Tessary::Components::Managers::AppManagerAnalytics;
+
+TEST_F(PlayMenuTest, TheSuggestionStripFollowsTheRemotePanelTypeAndTheEditorItsAuthoredOne) {
+  struct Case {
+    const char* remote;
+    bool editor;
+    PlayMenuPanel::ContinueModeType expected;
+  };
+  using Type = PlayMenuPanel::ContinueModeType;
+  for (const Case& c : {Case{nullptr, false, Type::ContinuePanel}, Case{"1", false, Type::ContinueWithRocksPanel},
+                        Case{"2", false, Type::ContinuePanel}, Case{"1", true, Type::ContinuePanel}}) {
+    if (c.remote) Remote("PlayContinuePanelType", c.remote);
+    Kelvorin::EditorMode::SetInsideEditor(c.editor);
+    menu->ContinuePanelType = Type::ContinuePanel;
+    menu->Initialize();
+    Kelvorin::EditorMode::SetInsideEditor(false);
+    EXPECT_EQ(menu->ContinuePanelType, c.expected) << (c.remote ? c.remote : "absent") << " editor=" << c.editor;
+    EXPECT_EQ(menu->RockSuggestionsPanel->GetObject().ActiveSelf(), c.expected == Type::ContinueWithRocksPanel);
+  }
+}
+
+TEST_F(PlayMenuTest, TheFirstContinuePanelOfANewPlayerLeavesOutShareRepaintAndTheModeSwitch) {
+  struct Case {
+    PlayMenuMode mode;
+    int createDone;
+    const char* forceOnboarding;
+    bool full;
+  };
+  for (const Case& c :
+       {Case{PlayMenuMode::ContinuePanel, 0, nullptr, false}, Case{PlayMenuMode::ContinuePanel, 1, nullptr, false},
+        Case{PlayMenuMode::ContinuePanel, 1, "false", true}, Case{PlayMenuMode::ContinuePanel, 2, nullptr, true},
+        Case{PlayMenuMode::SharePanel, 0, nullptr, true}}) {
+    const std::string what = std::string(c.mode == PlayMenuMode::ContinuePanel ? "continue" : "share") +
+                             " done=" + std::to_string(c.createDone) +
+                             " force=" + (c.forceOnboarding ? c.forceOnboarding : "absent");
+    AppManagerAnalytics::SetEventCount("CreateDone", c.createDone);
+    remote->values.clear();
+    if (c.forceOnboarding) Remote("ForceOnboarding", c.forceOnboarding);
+    TessaryManager::SetGameMode(GameMode::PaintByNumbers);
+    ui->Play->ShowControlsPanel(c.mode);
+
+    const bool continueLayout = c.mode == PlayMenuMode::ContinuePanel;
+    EXPECT_EQ(menu->ContinuePanel->GetObject().ActiveSelf(), continueLayout) << what;
+    EXPECT_EQ(menu->SharePanel->GetObject().ActiveSelf(), !continueLayout) << what;
+    int groupsShown = 0, continuesShown = 0, freePaintShown = 0;
+    for (const auto& group : menu->ButtonsPanels()) groupsShown += group->GetObject().ActiveInHierarchy();
+    for (const auto& button : menu->ContinueButtons()) continuesShown += Shown(button);
+    for (const auto& button : menu->FreePaintButtons()) freePaintShown += Shown(button);
+    EXPECT_EQ(groupsShown, c.full ? 1 : 0) << what;
+    EXPECT_EQ(continuesShown, 1) << what << ": continue is outside the groups";
+    EXPECT_EQ(freePaintShown, c.full ? 1 : 0) << what;
+  }
+}
+
+TEST_F(PlayMenuTest, TheModeSwitchOffersTheOtherModeOnlyToPlayersWhoseDefaultIsNumbers) {
+  struct Case {
+    GameMode stored;
+    GameMode current;
+    bool freePaint;
+    bool numbers;
+  };
+  for (const Case& c : {Case{GameMode::PaintByNumbers, GameMode::PaintByNumbers, true, false},
+                        Case{GameMode::PaintByNumbers, GameMode::FreePaint, false, true},
+                        Case{GameMode::FreePaint, GameMode::FreePaint, false, false},
+                        Case{GameMode::FreePaint, GameMode::PaintByNumbers, false, false}}) {
+    Kelvorin::SDK::KelvorinPrefs::Set<int>("GameMode", static_cast<int>(c.stored));
+    TessaryManager::SetGameMode(c.current);
+    ui->Play->ShowControlsPanel(PlayMenuMode::SharePanel);
+    const std::string what = "stored " + std::to_string(static_cast<int>(c.stored)) + ", current " +
+                             std::to_string(static_cast<int>(c.current));
+    bool freePaint = false, numbers = false;
+    for (const auto& button : menu->FreePaintButtons()) freePaint |= Shown(button);
+    for (const auto& button : menu->PbnButtons()) numbers |= Shown(button);
+    EXPECT_EQ(freePaint, c.freePaint) << what;
+    EXPECT_EQ(numbers, c.numbers) << what;
+  }
+}
+
+TEST_F(PlayMenuTest, RepaintAsksFirstAndOnlyTheConfirmationRepaints) {
+  Select("Fox");
+  ui->Play->ShowControlsPanel(PlayMenuMode::SharePanel);
+  Engine::Handle<Engine::Button> repaintButton;
+  for (const auto& button : menu->RepaintButtons())
+    if (Shown(button)) repaintButton = button;
+  ASSERT_TRUE(repaintButton);
+
+  Click(repaintButton);
+  EXPECT_TRUE(repaint->ActiveSelf());
+  EXPECT_EQ(AppManagerAnalytics::GetEventCount("RepaintClicked"), 1);
+  Click(GameUtils::DeepChild<Engine::Button>(*repaint, "ButtonNo"));
+  EXPECT_FALSE(repaint->ActiveSelf()) << "keeping the painting closes the question";
+  EXPECT_EQ(repaints, 0);
+
+  Click(repaintButton);
+  Click(GameUtils::DeepChild<Engine::Button>(*repaint, "ButtonYes"));
+  EXPECT_FALSE(repaint->ActiveSelf());
+  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(AppManagerAnalytics::GetEventCount("RepaintConfirmed"), 1);
+}
+
+TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgressFor) {
+  struct Case {
+    const char* continueMode;
+    int lockedLocation;
+    bool detour;
+  };
+  for (const Case& c : {Case{"0", 4, false}, Case{"1", 4, true}, Case{"1", 99, false}, Case{"2", 99, false}}) {
+    const std::string what =
+        std::string("mode ") + c.continueMode + ", locked place " + std::to_string(c.lockedLocation);
+    Remote("PlayContinueMode", c.continueMode);
+    Kelvorin::SDK::KelvorinPrefs::Set<int>("LockedRockLocation", c.lockedLocation);
+    TessaryManager::SetGameMode(GameMode::PaintByNumbers);
+    Select("Fox");
+    ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
+    continues = 0;
+    states.clear();
+
+    Click(menu->ContinueButtons().front());
+    EXPECT_EQ(continues, 1) << what;
+    ASSERT_FALSE(states.empty()) << what;
+    EXPECT_EQ(states.back(), GameState::Tabs) << what;
+    EXPECT_EQ(menu->GetObject().ActiveSelf(), !c.detour) << what << ": the detour hides the menu first";
+  }
+}
+
+TEST_F(PlayMenuTest, ASuggestionWhoseModeQuestionIsCancelledEndsOnTheMenu) {
+  Remote("ModeSelectionActive", "true");
+  for (const SelectedMode answer : {SelectedMode::Cancelled, SelectedMode::PaintByNumber}) {
+    Select("Fox");
+    ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
+    states.clear();
+    PlayMenuPanel::StartSelectionAfterAd(collections->GetRockFromPrefabId("Frog"));
+    EXPECT_FALSE(menu->GetObject().ActiveSelf()) << "the play menu goes while the rock is chosen";
+    ASSERT_TRUE(modePopup->GetObject().ActiveSelf());
+    Frame();
+    modePopup->ModeSelected(answer);
+    Advance(0.1);
+    const bool toMenu = !states.empty() && states.back() == GameState::Tabs;
+    EXPECT_EQ(toMenu, answer == SelectedMode::Cancelled) << static_cast<int>(answer);
+  }
+}
+
+}  // namespace
+}  // namespace Tessary::Testing
