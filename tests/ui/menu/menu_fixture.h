@@ -91,6 +91,8 @@ class MenuTest : public ScreenTest {
     manager = &Engine::Object::Create("Collections").AddComponent<RockCollectionManager>();
     catalogue = std::make_shared<GameRockCollections>();
     manager->_main = catalogue;
+    // The pictures that did not load without GL.
+    logged.clear();
   }
 
   void TearDown() override {
