@@ -118,7 +118,11 @@ void Application::Frame(double seconds, bool draw) {
   StepScene(
       seconds, [this] { RunPasses(Phase::BeforeUpdate); }, [this] { RunPasses(Phase::AfterUpdate); },
       [this, draw] {
-        if (draw) Draw();
+        // The layout belongs to every frame, drawn or not: touches hit the rectangles it places.
+        if (draw)
+          Draw();
+        else
+          RunPasses(Phase::BeforeDraw);
       });
   if (!device_) mixer_.Advance(seconds);
 }
