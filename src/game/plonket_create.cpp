@@ -86,8 +86,8 @@ IndexedColoringCreatePanel* NumberPanel() {
 void ShowPalette() {
   CreateArea* area = PlonketCreate::CreateUI();
   if (ColorPalette* palette = area ? area->ColorPalette.Get() : nullptr) {
-    palette->Refresh(true);
     palette->SetIsActive(true);
+    palette->Refresh(true);
   }
 }
 

@@ -33,12 +33,13 @@ void PlayArea::ShowControlsPanel(PlayMenuMode mode) {
   bool showShareAndRepaint = true;
   if (mode == PlayMenuMode::ContinuePanel && AppManagerAnalytics::GetEventCount("CreateDone") <= 1)
     showShareAndRepaint = !Kelvorin::SDK::RemoteConfigHelper::GetBool("ForceOnboarding", true);
-  Tessary::PlayMenuPanel& menu = PlayMenuPanel.Required();
-  menu.GetObject().SetActive(true);
-  if (mode == PlayMenuMode::ContinuePanel)
-    menu.ActivateContinuePanel(showShareAndRepaint);
-  else
-    menu.ActivateSharePanel(showShareAndRepaint);
+  if (Tessary::PlayMenuPanel* menu = PlayMenuPanel.Get()) {
+    menu->GetObject().SetActive(true);
+    if (mode == PlayMenuMode::ContinuePanel)
+      menu->ActivateContinuePanel(showShareAndRepaint);
+    else
+      menu->ActivateSharePanel(showShareAndRepaint);
+  }
   PlayMenuActivated.Invoke(mode);
 }
 

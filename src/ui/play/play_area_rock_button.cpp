@@ -67,8 +67,8 @@ std::shared_ptr<RockData> PlayAreaRockButton::Data() const {
   return source ? source->Rock : nullptr;
 }
 
-void PlayAreaRockButton::Initialize(const InitData& data) {
-  const std::shared_ptr<RockData> rock = data.Data();
+void PlayAreaRockButton::Initialize(const InitData& initData) {
+  const std::shared_ptr<RockData> rock = initData.Data();
   Platform::Log::Info("Initializing play area rock button: id=" + (rock ? rock->PrefabId() : std::string()));
   // The creation step runs here when the button has not been active yet.
   Bind();
@@ -76,11 +76,11 @@ void PlayAreaRockButton::Initialize(const InitData& data) {
   Selected.AddListener(this, &PlayAreaRockButton::SendSuggestionClicked);
   if (Engine::Image* icon = Icon.Get())
     icon->SetSprite(UiSprites::Load(rock ? rock->DefaultIcon() : std::string()).value_or(Engine::Sprite{}));
-  if (Engine::Image* far = Far.Get()) ImageExtensions::Activate(*far, data.FarBackground);
-  if (Engine::Image* near = Near.Get()) ImageExtensions::Activate(*near, data.NearBackground);
-  if (Engine::Image* icon = Icon.Get()) icon->GetObject().SetActive(!data.WasUnlocked);
-  if (Engine::Image* locked = LockedIcon.Get()) locked->GetObject().SetActive(data.WasUnlocked);
-  Source = data.Source;
+  if (Engine::Image* far = Far.Get()) ImageExtensions::Activate(*far, initData.FarBackground);
+  if (Engine::Image* near = Near.Get()) ImageExtensions::Activate(*near, initData.NearBackground);
+  if (Engine::Image* icon = Icon.Get()) icon->GetObject().SetActive(!initData.WasUnlocked);
+  if (Engine::Image* locked = LockedIcon.Get()) locked->GetObject().SetActive(initData.WasUnlocked);
+  Source = initData.Source;
   GetObject().SetActive(true);
 }
 

@@ -55,7 +55,7 @@ class PlayAreaRockButton : public Engine::ComponentOf<PlayAreaRockButton> {
   std::shared_ptr<RockData> Data() const;
 
   /// Shows one suggestion and activates the button.
-  void Initialize(const InitData& data);
+  void Initialize(const InitData& initData);
   void HandleClicked();
 
  protected:

@@ -72,9 +72,9 @@ void PlayMenuPanel::Initialize() {
   ContinuePanelType = DetermineContinuePanelType();
   SetActive(RockSuggestionsPanel, ContinuePanelType == ContinueModeType::ContinueWithRocksPanel);
 
-  rockButtons_.clear();
+  rockButtons.clear();
   for (PlayAreaRockButton* button : GetObject().GetComponentsInChildren<PlayAreaRockButton>(true))
-    rockButtons_.emplace_back(button);
+    rockButtons.emplace_back(button);
 
   buttonsPanels_.clear();
   for (auto* list :
@@ -108,8 +108,8 @@ void PlayMenuPanel::Initialize() {
       label->SetText(UiTexts::Get("Share"));
 
   if (Engine::Object* popup = RepaintPopup()) {
-    confirmRepaintButton_ = GameUtils::DeepChild<Engine::Button>(*popup, "ButtonYes");
-    if (Engine::Button* yes = confirmRepaintButton_.Get()) {
+    confirmRepaintButton = GameUtils::DeepChild<Engine::Button>(*popup, "ButtonYes");
+    if (Engine::Button* yes = confirmRepaintButton.Get()) {
       DisablePersistentListeners(yes->OnClick);
       yes->OnClick.AddListener(this, &PlayMenuPanel::HandleRepaintedConfirmed);
     }
@@ -163,11 +163,11 @@ void PlayMenuPanel::SetEditButtonActive(bool active) {
 void PlayMenuPanel::FillSuggestions() {
   const std::vector<PlayAreaRockButtonInitData> suggestions = GenerateRockButtonData();
   if (suggestions.empty()) return;
-  for (const auto& button : rockButtons_)
+  for (const auto& button : rockButtons)
     if (PlayAreaRockButton* present = button.Get()) present->GetObject().SetActive(false);
-  const std::size_t paired = std::min(suggestions.size(), rockButtons_.size());
+  const std::size_t paired = std::min(suggestions.size(), rockButtons.size());
   for (std::size_t i = 0; i < paired; ++i) {
-    PlayAreaRockButton* button = rockButtons_[i].Get();
+    PlayAreaRockButton* button = rockButtons[i].Get();
     if (!button) continue;
     button->Initialize(suggestions[i]);
     button->Selected.AddListener(*button, [rock = button->Data()] { StartSelectionAfterAd(rock); });

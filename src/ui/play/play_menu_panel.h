@@ -62,7 +62,7 @@ class PlayMenuPanel : public Engine::ComponentOf<PlayMenuPanel> {
   const std::vector<Engine::Handle<Engine::Button>>& ContinueButtons() const { return continueButtons_; }
   const std::vector<Engine::Handle<Engine::Button>>& PbnButtons() const { return pbnButtons_; }
   const std::vector<Engine::Handle<Engine::Button>>& FreePaintButtons() const { return freePaintButtons_; }
-  const std::vector<Engine::Handle<PlayAreaRockButton>>& RockButtons() const { return rockButtons_; }
+  const std::vector<Engine::Handle<PlayAreaRockButton>>& RockButtons() const { return rockButtons; }
 
   /// The repaint confirmation, held by the interface root.
   static Engine::Object* RepaintPopup();
@@ -121,8 +121,8 @@ class PlayMenuPanel : public Engine::ComponentOf<PlayMenuPanel> {
   std::vector<Engine::Handle<Engine::Button>> continueButtons_;
   std::vector<Engine::Handle<Engine::Button>> pbnButtons_;
   std::vector<Engine::Handle<Engine::Button>> freePaintButtons_;
-  std::vector<Engine::Handle<PlayAreaRockButton>> rockButtons_;
-  Engine::Handle<Engine::Button> confirmRepaintButton_;
+  std::vector<Engine::Handle<PlayAreaRockButton>> rockButtons;
+  Engine::Handle<Engine::Button> confirmRepaintButton;
 };
 
 }  // namespace Tessary

@@ -13,10 +13,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "game/backgrounds/background_manager.h"
 #include "game/backgrounds/painting_background.h"
 #include "game/game_registration.h"
 #include "game/tessary_manager.h"
+#include "platform/file_system.h"
+#include "platform/settings_store.h"
+#include "support/scratch_folder.h"
 #include "support/source_tree.h"
 #include "ui/screen_fixture.h"
 
@@ -32,6 +36,8 @@ class BackgroundTest : public ScreenTest {
     ScreenTest::SetUp();
     RegisterGameComponents(Engine::TypeRegistry::Instance());
     Engine::Assets::SetRoot(SourceTree() / "content");
+    store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
+    Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     camera = &Engine::Object::Create("Main Camera").AddComponent<Engine::Camera>();
     game = &Engine::Object::Create("TessaryManager").AddComponent<TessaryManager>();
     root = &Engine::SceneReader::ReadTemplate("templates/backgrounds/background", nullptr);
@@ -42,6 +48,8 @@ class BackgroundTest : public ScreenTest {
   }
   void TearDown() override {
     BackgroundManager::EaseFactor = 3;
+    Engine::SceneManager::Reset();
+    Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
     Engine::Assets::Reset();
     ScreenTest::TearDown();
   }
@@ -58,6 +66,9 @@ class BackgroundTest : public ScreenTest {
   Vector2 FarAt() const { return Vector2(layers->Far->GetTransform().LocalPosition()); }
   Vector2 NearAt() const { return Vector2(layers->Near->GetTransform().LocalPosition()); }
 
+  ScratchFolder folder;
+  Platform::FileSystem files;
+  std::unique_ptr<Platform::SettingsStore> store;
   Engine::Camera* camera = nullptr;
   TessaryManager* game = nullptr;
   Engine::Object* root = nullptr;

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "data/rocks/rock_data.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/hooks/device_services.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "services/app/app_manager_analytics.h"
+#include "ui/play/play_area_rock_button.h"
 #include "ui/play/play_menu_fixture.h"
 
 namespace Tessary::Testing {
@@ -117,9 +120,11 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
   struct Case {
     const char* continueMode;
     int lockedLocation;
-    bool detour;
+    bool nextRock;
   };
-  for (const Case& c : {Case{"0", 4, false}, Case{"1", 4, true}, Case{"1", 99, false}, Case{"2", 99, false}}) {
+  // Mode 2 leads through the locked rock's progress to the next unpainted rock; without a locked place in the
+  // collection there is no progress to show, and continue goes back to the menu as usual.
+  for (const Case& c : {Case{"0", 4, false}, Case{"2", 4, true}, Case{"2", 99, false}, Case{"1", 99, false}}) {
     const std::string what =
         std::string("mode ") + c.continueMode + ", locked place " + std::to_string(c.lockedLocation);
     Remote("PlayContinueMode", c.continueMode);
@@ -129,12 +134,18 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
     ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
     continues = 0;
     states.clear();
+    std::vector<std::string> next;
+    menu->NextRockRequested.RemoveAllListeners();
+    menu->NextRockRequested.AddListener([&](std::shared_ptr<RockData> rock) { next.push_back(rock->PrefabId()); });
 
     Click(menu->ContinueButtons().front());
-    EXPECT_EQ(continues, 1) << what;
-    ASSERT_FALSE(states.empty()) << what;
-    EXPECT_EQ(states.back(), GameState::Tabs) << what;
-    EXPECT_EQ(menu->GetObject().ActiveSelf(), !c.detour) << what << ": the detour hides the menu first";
+    Advance(0.1);
+    EXPECT_EQ(continues, c.nextRock ? 0 : 1) << what;
+    EXPECT_EQ(next.size(), c.nextRock ? 1u : 0u) << what;
+    if (!c.nextRock) {
+      ASSERT_FALSE(states.empty()) << what;
+      EXPECT_EQ(states.back(), GameState::Tabs) << what;
+    }
   }
 }
 
@@ -153,6 +164,40 @@ TEST_F(PlayMenuTest, ASuggestionWhoseModeQuestionIsCancelledEndsOnTheMenu) {
     const bool toMenu = !states.empty() && states.back() == GameState::Tabs;
     EXPECT_EQ(toMenu, answer == SelectedMode::Cancelled) << static_cast<int>(answer);
   }
+}
+
+TEST_F(PlayMenuTest, SuggestionsChooseOncePerTapHoweverOftenTheMenuShowsAndAFreshUnlockPlaysFirst) {
+  Remote("PlayContinuePanelType", "1");
+  menu->Initialize();
+  // The forest's locked rock was just unlocked by this painting; its menu button still shows the lock.
+  Select("Fox");
+  const auto unlocked = RockCollectionManager::CurrentSelection()->Collection->GetLockTarget();
+  ASSERT_NE(unlocked, nullptr);
+  unlocked->SetLock(RockLockState::Unlocked);
+  CollectionRockButton* source = ui->RockCollectionMenu->FindButton(*unlocked);
+  ASSERT_NE(source, nullptr);
+  source->ActivateLockedIcon();
+  std::vector<std::string> chosen;
+  menu->NextRockRequested.AddListener([&](std::shared_ptr<RockData> rock) { chosen.push_back(rock->PrefabId()); });
+
+  ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
+  ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
+  ASSERT_TRUE(menu->RockSuggestionsPanel->GetObject().ActiveSelf());
+  int shown = 0;
+  for (const auto& button : menu->RockButtons()) shown += button->GetObject().ActiveSelf();
+  EXPECT_EQ(shown, 3);
+  PlayAreaRockButton& first = *menu->RockButtons().front();
+  ASSERT_EQ(first.Data(), unlocked) << "the rock this painting unlocked comes first";
+  EXPECT_TRUE(first.LockedIcon->GetObject().ActiveSelf());
+
+  first.HandleClicked();
+  EXPECT_TRUE(chosen.empty()) << "the first tap plays the unlocking";
+  EXPECT_FALSE(first.LockedIcon->GetObject().ActiveSelf());
+  EXPECT_TRUE(first.Icon->GetObject().ActiveSelf());
+
+  first.HandleClicked();
+  Advance(0.1);
+  EXPECT_EQ(chosen, std::vector<std::string>{unlocked->PrefabId()}) << "once, though the menu showed twice";
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "game/tessary_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/session_fixture.h"
+#include "platform/file_system.h"
+#include "ui/shell/plonket_ui.h"
+
+namespace Tessary::Testing {
+namespace {
+
+using GameStateTest = SessionTest;
+
+TEST_F(GameStateTest, OnlyAStateLeftAfterStartUpIsReportedAndEveryChangeIsAnnounced) {
+  std::vector<GameState> announced;
+  manager->StateChanged.AddListener(*manager, [&announced](GameState state) { announced.push_back(state); });
+
+  manager->SetState(GameState::Tabs);
+  EXPECT_FALSE(Sent("ChangeAppState")) << "leaving Off is not reported";
+  Run(2.0);
+  manager->SetState(GameState::Tabs);
+  EXPECT_TRUE(Logged("ChangeAppState - FromState: Tabs, ToState: Tabs, TimeSpent: 2")) << "the same state again";
+  manager->StartCreate();
+  manager->SetState(GameState::Play);
+
+  EXPECT_EQ(announced, (std::vector<GameState>{GameState::Tabs, GameState::Tabs, GameState::Create, GameState::Play}));
+  EXPECT_FLOAT_EQ(manager->Timer(), 0);
+}
+
+TEST_F(GameStateTest, PlayTurnsThePainterOffAndPaintingTurnsItOn) {
+  PutOnRock(NewPainting("Owl", {{1, "basic1"}}));
+  manager->StartPlayMode(PlayMenuMode::SharePanel);
+  EXPECT_FALSE(painter->IsActive());
+  EXPECT_EQ(playModes, std::vector<PlayMenuMode>{PlayMenuMode::SharePanel});
+  manager->StartPaintMode();
+  EXPECT_TRUE(painter->IsActive());
+  EXPECT_FALSE(painter->CanUndo()) << "a session starts without history";
+
+  manager->SetState(GameState::Tabs);
+  EXPECT_THROW(manager->GiftPop(), Engine::InvalidOperationError) << "outside Play";
+  TessaryManager::SetCurrentRock(nullptr, nullptr);
+  EXPECT_THROW(manager->StartPlayMode(PlayMenuMode::SharePanel), Engine::NullError) << "play needs a rock";
+}
+
+TEST_F(GameStateTest, ADamagedPaintingFileBringsTheMenuBackAndIsLeftAlone) {
+  std::shared_ptr<PlonketData> saved = NewPainting("Owl", {{1, "basic1"}});
+  ASSERT_TRUE(saved->Save(false, true, false));
+  const auto path = saved->GetPersistentPlonketPath();
+  ASSERT_TRUE(files.WriteFileDurably(path, "{\"version\": \"1.0.1\"").Ok());
+  const std::string damaged = files.ReadFile(path).Value;
+
+  PlonketUI::BusyPanel = &Engine::Object::Create("BusyPanel");
+  manager->StartPaintingExistingRock(PlonketData::FromFilename(saved->Filename), false, false);
+  Run(0.1);
+
+  EXPECT_EQ(manager->State(), GameState::Tabs) << "a usable menu, not an empty screen";
+  EXPECT_FALSE(TessaryManager::CurrentRock());
+  EXPECT_FALSE(PlonketUI::BusyPanel->ActiveSelf()) << "taps reach the menu";
+  EXPECT_TRUE(Sent("Error")) << "reported as PlonketNotLoaded";
+  EXPECT_EQ(files.ReadFile(path).Value, damaged);
+  PlonketUI::BusyPanel = nullptr;
+}
+
+}  // namespace
+}  // namespace Tessary::Testing
