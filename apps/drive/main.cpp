@@ -6,7 +6,10 @@
 #include "common/boot.h"
 #include "drive/driver.h"
 #include "engine/time/time.h"
+#include "platform/desktop.h"
 #include "platform/random.h"
+#include "services/journal/journal.h"
+#include "services/runtime/service_hub.h"
 
 namespace {
 
@@ -43,6 +46,11 @@ int main(int argc, char** argv) {
     Engine::Time::SetRandom(&random);
     TessaryApp::Services services;
     TessaryApp::OpenServices(services);
+    // Nothing reaches the desktop from here: what would have, the journal records.
+    Platform::Desktop::DivertTo([](std::string_view call, std::string_view value) {
+      ::Services::ServiceHub::Current().GetJournal().Write(
+          {.Service = "device", .Call = std::string(call), .Params = {{"value", std::string(value)}}});
+    });
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = true}, clock);
     TessaryApp::Start(application, services);
     TessaryApp::Driver driver(application, clock);
@@ -53,6 +61,7 @@ int main(int argc, char** argv) {
     }
     if (!driver.Finished()) application.Quit();
     TessaryApp::Stop(services);
+    Platform::Desktop::DivertTo({});
     Engine::Time::SetRandom(nullptr);
     return 0;
   } catch (const std::exception& error) {

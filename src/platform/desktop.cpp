@@ -28,10 +28,23 @@ bool IsOpenableUrl(std::string_view url) {
   return true;
 }
 
+namespace {
+Sink& Diversion() {
+  static Sink sink;
+  return sink;
+}
+}  // namespace
+
+void DivertTo(Sink sink) { Diversion() = std::move(sink); }
+
 bool OpenUrl(std::string_view url) {
   if (!IsOpenableUrl(url)) {
     Log::Warning("refused to open an address that is not a plain URL");
     return false;
+  }
+  if (Diversion()) {
+    Diversion()("openUrl", url);
+    return true;
   }
   const std::string argument(url);
   // SDL starts the opener directly with the URL as its single argument.
@@ -56,6 +69,10 @@ std::string FileUrl(const std::filesystem::path& path) {
 bool OpenFile(const std::filesystem::path& path) { return OpenUrl(FileUrl(path)); }
 
 bool SetClipboardText(std::string_view text) {
+  if (Diversion()) {
+    Diversion()("setClipboard", text);
+    return true;
+  }
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   const std::string copy(text);
   return SDL_SetClipboardText(copy.c_str()) == 0;

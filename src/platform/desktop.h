@@ -1,11 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 /// Small services of the desktop the game runs on.
 namespace Platform::Desktop {
+
+/// Takes what would have gone to the desktop: the call ("openUrl", "setClipboard") and its address or text.
+using Sink = std::function<void(std::string_view call, std::string_view value)>;
+/// While a sink is set, the openers and the clipboard reach no desktop: each call goes to the sink and counts as
+/// done. For a run without a window that must leave the machine as it found it; an empty sink ends the diversion.
+void DivertTo(Sink sink);
 
 /// Whether `url` may go to the system opener: a scheme (letter first, so never read as an option), then no spaces or
 /// control characters.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/window.h"
 
 namespace Platform::Desktop {
@@ -22,6 +26,19 @@ TEST(Desktop, OnlyPlainUrlsReachTheOpener) {
                                                {"", false}};
   for (auto [url, openable] : urls) EXPECT_EQ(IsOpenableUrl(url), openable) << url;
   EXPECT_FALSE(OpenUrl("--version"));
+}
+
+TEST(Desktop, ADivertedDesktopTakesTheCallsAndStillRefusesWhatIsNotAUrl) {
+  std::vector<std::pair<std::string, std::string>> calls;
+  DivertTo([&calls](std::string_view call, std::string_view value) { calls.emplace_back(call, value); });
+  EXPECT_TRUE(OpenUrl("https://example.org/x"));
+  EXPECT_FALSE(OpenUrl("--help"));
+  EXPECT_TRUE(OpenFile("/tmp/a b.png"));
+  EXPECT_TRUE(SetClipboardText("hello"));
+  DivertTo({});
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"openUrl", "https://example.org/x"}, {"openUrl", "file:///tmp/a%20b.png"}, {"setClipboard", "hello"}};
+  EXPECT_EQ(calls, expected);
 }
 
 TEST(Desktop, FileUrlIsAbsoluteAndEncoded) {

@@ -1,9 +1,12 @@
 #include "ui/create/indexed_coloring_create_panel.h"
 
 #include <string>
+#include <vector>
 
 #include "data/catalogue/create_element_plonket_color.h"
 #include "data/catalogue/plonket_create_data.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/binding/locate_field_objects.h"
 #include "foundation/hooks/device_services.h"
 #include "foundation/legacy/game_utils_delays.h"
@@ -11,6 +14,7 @@
 #include "game/tessary_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/painter/mesh_painter.h"
+#include "painting/painter/rock_numbers.h"
 #include "platform/log.h"
 #include "services/app/app_manager_analytics.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -21,6 +25,16 @@
 namespace Tessary {
 
 using Kelvorin::SDK::RemoteConfigHelper;
+
+namespace {
+
+/// The numbers written on the rock on screen; none without a rock.
+RockNumbers* NumbersOnRock() {
+  Engine::Object* rock = TessaryManager::CurrentRock().Get();
+  return rock ? rock->GetComponent<RockNumbers>() : nullptr;
+}
+
+}  // namespace
 
 void IndexedColoringCreatePanel::Describe(Engine::Fields<IndexedColoringCreatePanel>& fields) {
   fields.Field("IndexedColorButton", &IndexedColoringCreatePanel::IndexedColorButton)
@@ -86,8 +100,13 @@ void IndexedColoringCreatePanel::Refresh() {
     header->Show(showHome);
     header->ToggleUndoRedoPanel(false);
   }
+  // The row is laid out now rather than at the next draw, so that the buttons are where they show from the first
+  // frame, for taps and for sliding the chosen one into view.
+  if (auto* row = dynamic_cast<Engine::RectTransform*>(blueprint.GetTransform().Parent()))
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
   if (painter) painter->ShowIndexedColorAreas(-1);
   ReNumberButtons();
+  if (RockNumbers* numbers = NumbersOnRock()) numbers->SetShown(true);
   GameUtils::DelayedActionInvoke(*this, [this] { SelectFirstNumber(); }, 1.0F);
 }
 
@@ -104,6 +123,7 @@ void IndexedColoringCreatePanel::SelectFirstNumber() {
 
 void IndexedColoringCreatePanel::Dispose() {
   if (!HasButtons()) return;
+  if (RockNumbers* numbers = NumbersOnRock()) numbers->SetShown(false);
   GetObject().SetActive(false);
   for (const auto& button : _buttons)
     if (button) Engine::Object::Destroy(button->GetObject());
@@ -141,9 +161,23 @@ Tessary::IndexedColorButton* IndexedColoringCreatePanel::FindNextEnabledButton(i
 }
 
 void IndexedColoringCreatePanel::ReNumberButtons() {
-  int number = 0;
-  for (const auto& button : _buttons)
-    if (button && button->IsEnabled()) button->SetIndex(number++);
+  // The rock carries the number each button shows. A complete number keeps its own, hidden under its paint.
+  RockNumbers* numbers = NumbersOnRock();
+  const MeshPainter* painter = TessaryManager::CurrentPainter();
+  const std::vector<IndexedColor>* colors = painter ? &painter->IndexedColors() : nullptr;
+  int next = 0;
+  for (const auto& button : _buttons) {
+    if (!button) continue;
+    int shown = button->Index() + 1;
+    if (button->IsEnabled()) {
+      button->SetIndex(next);
+      shown = ++next;
+    }
+    if (!numbers || !colors || button->Index() < 0 || static_cast<std::size_t>(button->Index()) >= colors->size())
+      continue;
+    for (const AreaIndex area : (*colors)[static_cast<std::size_t>(button->Index())].ColorRefId)
+      numbers->SetAreaNumber(area, shown);
+  }
 }
 
 }  // namespace Tessary

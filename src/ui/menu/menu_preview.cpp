@@ -13,7 +13,9 @@
 namespace Tessary {
 
 void MenuPreview::Describe(Engine::Fields<MenuPreview>& fields) {
-  fields.Field("Position", &MenuPreview::Position).Field("Rock", &MenuPreview::Rock);
+  fields.Field("Position", &MenuPreview::Position)
+      .Field("Rock", &MenuPreview::Rock)
+      .Field("Categories", &MenuPreview::Categories);
 }
 
 void MenuPreview::Start() {
@@ -22,6 +24,7 @@ void MenuPreview::Start() {
   RockCollectionMenu& menu = TessaryUI::Instance()->RockCollectionMenu.Required();
   menu.Show();
   menu.EnableInteraction();
+  if (Engine::Object* bar = menu.Header.Categories.Get(); bar && Categories) bar->SetActive(true);
   Engine::ForceRebuildLayoutImmediate(menu.ScrollPanel.Content.Required());
   if (!Rock.empty()) {
     if (CollectionRockButton* button = menu.FindButton(*manager.GetRockFromPrefabId(Rock)))

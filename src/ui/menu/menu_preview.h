@@ -16,6 +16,8 @@ class MenuPreview : public Engine::ComponentOf<MenuPreview> {
   float Position = 1;
   /// A rock id: the list jumps to that rock's panel instead.
   std::string Rock;
+  /// Shows the header's category bar, as a remote setting may.
+  bool Categories = false;
 
  protected:
   void Start() override;

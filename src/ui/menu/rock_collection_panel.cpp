@@ -24,6 +24,7 @@ void RockCollectionPanel::Describe(Engine::Fields<RockCollectionPanel>& fields) 
   fields.Field("BackgroundFar", &RockCollectionPanel::BackgroundFar)
       .Field("BackgroundNear", &RockCollectionPanel::BackgroundNear)
       .Field("Backdrop", &RockCollectionPanel::Backdrop)
+      .Field("FallbackScenery", &RockCollectionPanel::FallbackScenery)
       .Field("Divider", &RockCollectionPanel::Divider)
       .Field("DividerText", &RockCollectionPanel::DividerText)
       .Field("BackdropColors", &RockCollectionPanel::BackdropColors);
@@ -57,13 +58,30 @@ void RockCollectionPanel::ShowBackground(const ThemedRockCollection& collection)
     const auto slot = static_cast<std::size_t>(std::max(Index, 0)) % BackdropColors.size();
     backdrop->SetColor(BackdropColors[slot]);
   }
-  if (!collection.Background) return;
-  // A layer without a picture stays as authored (transparent), so the backdrop shows through.
-  const auto show = [](Engine::Handle<Engine::Image>& layer, const BackgroundSprite& picture) {
-    if (layer && UiSprites::Load(picture.Image)) ImageExtensions::Activate(*layer, picture);
-  };
-  show(BackgroundNear, collection.Background->NearSprite);
-  show(BackgroundFar, collection.Background->FarSprite);
+  bool pictured = false;
+  if (collection.Background) {
+    // A layer without a picture stays as authored (transparent), so the backdrop shows through.
+    if (Engine::Image* far = BackgroundFar.Get()) pictured |= ShowLayer(*far, collection.Background->FarSprite);
+    if (Engine::Image* near = BackgroundNear.Get()) pictured |= ShowLayer(*near, collection.Background->NearSprite);
+  }
+  if (Engine::Object* scenery = FallbackScenery.Get()) scenery->SetActive(!pictured);
+}
+
+bool RockCollectionPanel::ShowLayer(Engine::Image& layer, const BackgroundSprite& picture) {
+  auto sprite = UiSprites::Load(picture.Image);
+  const auto* shape = dynamic_cast<const Engine::RectTransform*>(&layer.GetTransform());
+  if (!sprite || !shape) return false;
+  const Engine::Vector2 size = shape->Rect().Size();
+  if (size.x > 0 && size.y > 0) {
+    Engine::Rect& band = sprite->Rect;
+    const float height = std::min(band.height, band.width * size.y / size.x);
+    // Rows count from the bottom: the band ends a little above the picture's foot.
+    band.y = std::min(band.height - height, band.height * 0.12F);
+    band.height = height;
+  }
+  ImageExtensions::Activate(layer, *sprite);
+  layer.SetColor(picture.Color);
+  return true;
 }
 
 std::vector<CollectionRockButton*> RockCollectionPanel::PopulateRocks(

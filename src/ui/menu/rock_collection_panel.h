@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Image;
+class Object;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -17,6 +18,7 @@ namespace Tessary {
 
 class CollectionRockButton;
 class ThemedRockCollection;
+struct BackgroundSprite;
 
 /// One collection of the menu: its title bar, its background layers and its rock slots.
 class RockCollectionPanel : public Engine::ComponentOf<RockCollectionPanel> {
@@ -26,8 +28,10 @@ class RockCollectionPanel : public Engine::ComponentOf<RockCollectionPanel> {
   /// The collection's far and near background layers.
   Engine::Handle<Engine::Image> BackgroundFar;
   Engine::Handle<Engine::Image> BackgroundNear;
-  /// The backdrop under the layers, tinted per collection while a collection has no picture of its own.
+  /// The backdrop under the layers, tinted per collection, and the soft hills over it; both give way to the
+  /// collection's own pictures.
   Engine::Handle<Engine::Image> Backdrop;
+  Engine::Handle<Engine::Object> FallbackScenery;
   /// The title bar and its text.
   Engine::Handle<Engine::RectTransform> Divider;
   Engine::Handle<Engine::Text> DividerText;
@@ -54,6 +58,9 @@ class RockCollectionPanel : public Engine::ComponentOf<RockCollectionPanel> {
 
  private:
   void ShowBackground(const ThemedRockCollection& collection);
+  /// Shows the band of a tall background picture that the layer's shape holds, near the picture's foot where its
+  /// landscape is; false when the picture does not load.
+  static bool ShowLayer(Engine::Image& layer, const BackgroundSprite& picture);
 
   std::vector<CollectionRockButton*> activeButtons_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/game_state.h"
@@ -55,14 +56,13 @@ TEST_F(FreePaintTest, TheHomeButtonGivesWayAtTheSecondFillOfAFreshRock) {
   Fill(1);
   EXPECT_TRUE(header->HomeButton->ActiveSelf()) << "the counts are one fill behind";
   EXPECT_FALSE(header->HomeButtonGray->ActiveSelf());
-  ASSERT_FALSE(next.empty());
-  EXPECT_FALSE(next.front());
+  EXPECT_EQ(std::count(next.begin(), next.end(), true), 0);
   next.clear();
   Fill(2);
   EXPECT_FALSE(header->HomeButton->ActiveSelf());
   EXPECT_TRUE(header->HomeButtonGray->ActiveSelf());
-  ASSERT_FALSE(next.empty());
-  EXPECT_TRUE(next.front()) << "shown as the fill starts; the palette then hands over to the header's own";
+  EXPECT_EQ(std::count(next.begin(), next.end(), true), 1)
+      << "shown as the fill starts; the palette then hands over to the header's own";
 
   // The same fills under paint-by-numbers change nothing here, though the listener is still attached.
   TessaryManager::SetGameMode(GameMode::PaintByNumbers);

@@ -54,6 +54,14 @@ class IconCaptureTest : public ValidationTest {
     return collection;
   }
 
+  /// The error lines logged so far, for a failure's message.
+  std::string Errors() const {
+    std::string errors;
+    for (const std::string& line : logLines)
+      if (line.find("rror") != std::string::npos) errors += line + "\n";
+    return errors;
+  }
+
   RockDefaultIconCapture* capture = nullptr;
   std::vector<std::string> events;
 };
@@ -71,7 +79,7 @@ TEST_F(IconCaptureTest, RendersEachRockUnpaintedOnAClearBackgroundAndRestoresThe
   const std::vector<bool> before = RootFlags();
   capture->TargetCollection = Collection({"Owl", "Fox"});
   RunCapture();
-  ASSERT_EQ(events, (std::vector<std::string>{"started 2", "icon Owl", "icon Fox", "finished"}));
+  ASSERT_EQ(events, (std::vector<std::string>{"started 2", "icon Owl", "icon Fox", "finished"})) << Errors();
   ASSERT_EQ(capture->Icons.size(), 2u);
   for (const auto& icon : capture->Icons) {
     ASSERT_TRUE(icon->HasPixels());

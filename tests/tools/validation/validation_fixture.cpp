@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/type_registry.h"
 #include "engine/time/time.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "platform/log.h"
 #include "tools/registry/every_component.h"
 
@@ -18,6 +19,9 @@ ValidationTest::ValidationTest() {
   Engine::SceneManager::CreateScene("Main");
   DataHooks::Reset();
   GetPersistentDataFileInfo::Use(&files, folder.Path());
+  store_ = std::make_unique<Platform::SettingsStore>(files, folder.Path() / "settings.json",
+                                                     Platform::SettingsStoreOptions{.WriteAtOnce = true});
+  Kelvorin::SDK::KelvorinPrefs::UseStore(store_.get());
   Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) { logLines.emplace_back(line); });
   InitializePersistentDataDirectories::Perform();
 }
@@ -25,6 +29,8 @@ ValidationTest::ValidationTest() {
 ValidationTest::~ValidationTest() {
   Engine::SceneManager::Reset();
   DataHooks::Reset();
+  Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
+  store_.reset();
   GetPersistentDataFileInfo::Use(nullptr, {});
   Platform::Log::SetSink({});
   Engine::Time::SetClock(nullptr);

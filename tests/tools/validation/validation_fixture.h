@@ -12,13 +12,14 @@
 #include "engine/scene/object.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/settings_store.h"
 #include "support/gl_test_context.h"
 #include "support/scratch_folder.h"
 
 namespace Tessary::Testing {
 
 /// The shipped content and the baked rocks over a GL context, a fresh scene with every component type known, a data
-/// folder of its own for painting files, and the log lines.
+/// folder of its own for painting files and stored settings, and the log lines.
 class ValidationTest : public ::testing::Test {
  protected:
   ValidationTest();
@@ -35,6 +36,9 @@ class ValidationTest : public ::testing::Test {
   Platform::FileSystem files;
   Platform::ManualClock clock;
   std::vector<std::string> logLines;
+
+ private:
+  std::unique_ptr<Platform::SettingsStore> store_;
 };
 
 }  // namespace Tessary::Testing
