@@ -70,7 +70,7 @@ void ColorPalette::SetIsActive(bool active) {
   GetObject().SetActive(active);
   if (!active) {
     StopAllRoutines();
-    lookPending_ = false;
+    nextPending_ = false;
     return;
   }
   Init();
@@ -135,21 +135,20 @@ void ColorPalette::UserPainted(const PaintHit& hit) {
   if (hit.layerInd != 1) throw Engine::InvalidOperationError("tessary only supports one paint layer");
   Painted = true;
   if (Hider* cover = ColorPanelHider.Get()) cover->Hide(true);
-  CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get();
-  if (!header) return;
-  header->ShowNextButtonFreePaint();
-  // The painter tells the palette before it records the area, so the look is settled again once the frame's fills
-  // are all recorded: the last fill turns the tick green at once, and an undo that empties an area turns it back.
-  if (!lookPending_) {
-    lookPending_ = true;
-    StartRoutine(RefreshNextLookCR());
+  // The painter tells the palette before it records the area, so the next button is refreshed once the frame's
+  // fills are all recorded: the last fill turns the tick green at once, and an undo that empties an area turns it
+  // back. By then the free-paint mode has shown the number panel's next at the fill's start; the header's own takes
+  // over from it.
+  if (!nextPending_) {
+    nextPending_ = true;
+    StartRoutine(RefreshNextButtonCR());
   }
 }
 
-Engine::Routine ColorPalette::RefreshNextLookCR() {
+Engine::Routine ColorPalette::RefreshNextButtonCR() {
   co_await Engine::WaitForEndOfFrame{};
-  lookPending_ = false;
-  if (CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get()) header->RefreshNextButtonLook();
+  nextPending_ = false;
+  if (CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get()) header->ShowNextButtonFreePaint();
 }
 
 void ColorPalette::PlayClick() const {

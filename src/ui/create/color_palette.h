@@ -124,7 +124,7 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   CreateElementButton* HeaderOf(const CreateElementColorGroup& group) const;
   void PlayClick() const;
   Engine::Routine ScrollBackNextFrame(std::shared_ptr<CreateElementColorGroup> group);
-  Engine::Routine RefreshNextLookCR();
+  Engine::Routine RefreshNextButtonCR();
   /// Every colour button gets the animation trigger, 0.04 s apart, while `keepGoing` holds.
   Engine::Routine BounceColorsCR(std::function<bool()> keepGoing);
   Engine::Routine ColorHighlightsCR();
@@ -132,7 +132,7 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
 
   bool ready_ = false;
   bool useCategories = false;
-  bool lookPending_ = false;
+  bool nextPending_ = false;
   std::vector<Engine::Handle<CreateElementButton>> groupHeaders;
   std::vector<Engine::Handle<CreateElementButton>> colorButtons;
   std::unordered_map<const CreateElementColorGroup*, std::shared_ptr<CreateElementPlonketColor>> cachedColors_;

@@ -94,7 +94,8 @@ void ColorPalette::Refresh(bool keepPos) {
       groupHeaders.emplace_back(&header);
     }
   }
-  if (keepPos) StartRoutine(ScrollBackNextFrame(std::move(remembered)));
+  // A closed palette has nothing to keep: its next opening centres the first colour's group.
+  if (keepPos && IsActive()) StartRoutine(ScrollBackNextFrame(std::move(remembered)));
 }
 
 Engine::Routine ColorPalette::ScrollBackNextFrame(std::shared_ptr<CreateElementColorGroup> group) {

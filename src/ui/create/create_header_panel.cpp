@@ -91,14 +91,6 @@ void CreateHeaderPanel::ShowNextButtonFreePaint() {
   SetActive(_nextCompleteColor.Get(), all);
 }
 
-void CreateHeaderPanel::RefreshNextButtonLook() {
-  const Engine::Object* next = NextButton.Get();
-  if (!next || !next->ActiveSelf()) return;
-  const bool all = AllAreasFilled();
-  SetActive(_nextNormalColor.Get(), !all);
-  SetActive(_nextCompleteColor.Get(), all);
-}
-
 void CreateHeaderPanel::ShowNextButtonPaintByNumbers() {
   if (IndexedColoringCreatePanel* panel = CreatePanel()) panel->ShowNextButton(AllAreasFilled());
   SetActive(NextButton.Get(), false);

@@ -46,8 +46,6 @@ class CreateHeaderPanel : public Engine::ComponentOf<CreateHeaderPanel> {
   void Show(bool showHome);
   /// Free paint: the header's next button shows, green once every area holds a colour, and the number panel's hides.
   void ShowNextButtonFreePaint();
-  /// The free-paint next button's look follows the rock as it is now, without changing which next button shows.
-  void RefreshNextButtonLook();
   /// Paint by numbers: the number panel's next button shows exactly when every area is painted; the header's hides.
   void ShowNextButtonPaintByNumbers();
   void ToggleUndoRedoPanel(bool active);

@@ -121,6 +121,19 @@ TEST_F(ColorPaletteTest, HeaderTapCentresItsGroupAndItsColoursShow) {
   EXPECT_EQ(Marked(), "");
 }
 
+TEST_F(ColorPaletteTest, EachOpeningStartsOnTheFirstColoursGroup) {
+  Open();
+  HeaderOf("blues").SetColorGroup();
+  Settle();
+  palette->ColorButtons()[3]->SetColor();
+  palette->SetIsActive(false);
+  Open();
+  EXPECT_EQ(Centred(), "basic") << "not where the last painting left the list";
+  EXPECT_EQ(ColorPalette::Color, Colour("basic2"));
+  EXPECT_EQ(Shown().front(), "basic1");
+  EXPECT_FALSE(palette->UserChangedColor);
+}
+
 TEST_F(ColorPaletteTest, ColourPickedFromTheRockBringsItsGroupAndIsNotThePlayersChoice) {
   Open();
   EXPECT_FALSE(palette->ColorCaptured(Colour("greens4")));
@@ -212,6 +225,8 @@ TEST_F(ColorPaletteAfterOnboardingTest, GroupWithoutThePositionKeepsTheColourAnd
 TEST_F(ColorPaletteAfterOnboardingTest, TheCentredGroupSelectsItsCategoryTab) {
   Open();
   EXPECT_TRUE(palette->UseCategories());
+  ASSERT_NE(palette->CurrentCategory(), nullptr) << "the opening's group";
+  EXPECT_EQ(palette->CurrentCategory()->Name(), "basics");
   Visit("greens");
   ASSERT_NE(palette->CurrentCategory(), nullptr);
   EXPECT_EQ(palette->CurrentCategory()->Name(), "nature");

@@ -80,8 +80,9 @@ void ScrollSnap::ScrollTo(int index, bool instant) {
   const int count = ElementCount();
   ScrollRect* scroll = GetComponent<ScrollRect>();
   if (waitingForLayout_ || count == 0 || !scroll || !scroll->Content()) {
-    // Taken up by the first layout.
+    // Taken up by the next layout, also over the element a re-opened list was left at.
     startIndex_ = index;
+    if (centered_ >= 0) centered_ = index;
     return;
   }
   index = Clamp(index, 0, count - 1);

@@ -61,6 +61,18 @@ TEST_F(ScrollSnapTest, AnnouncesOnFirstLayoutInstantScrollAndEveryOpening) {
   EXPECT_THAT(heard, ElementsAre(2, 4, 4, 4));
 }
 
+TEST_F(ScrollSnapTest, ScrollToBeforeTheLayoutOfAReopenedListWins) {
+  Step();
+  snap->ScrollTo(4, true);
+  view.Scroll->GetObject().SetActive(false);
+  view.Scroll->GetObject().SetActive(true);
+  snap->ScrollTo(1, true);
+  Step();
+  EXPECT_THAT(heard, ElementsAre(2, 4, 1));
+  EXPECT_FLOAT_EQ(Offset(), -100);
+  EXPECT_EQ(snap->CenteredIndex(), 1);
+}
+
 TEST_F(ScrollSnapTest, SettlesOnTheNearestElementAfterADragAndAnnouncesIt) {
   Step();
   heard.clear();
