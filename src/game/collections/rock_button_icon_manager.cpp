@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/rock_collection_menu.h"
@@ -52,7 +53,9 @@ float RockButtonIconManager::CalculatePositionY(const CollectionRockButton& butt
   const auto* panel = button.GetComponentInParent<RockCollectionPanel>();
   if (!menu || !panel) return 0;
   const Engine::RectTransform& viewport = menu->ScrollPanel.Viewport.Required();
-  const Engine::RectTransform& content = menu->ScrollPanel.Content.Required();
+  Engine::RectTransform& content = menu->ScrollPanel.Content.Required();
+  // Placed on a settled layout: panels shown or hidden since the last frame count.
+  Engine::ForceRebuildLayoutImmediate(content);
   const auto& panelRect = dynamic_cast<const Engine::RectTransform&>(panel->GetTransform());
   const float viewHeight = viewport.Rect().height;
   const float contentHeight = content.Rect().height;

@@ -2,6 +2,7 @@
 #include "data/library/plonket_library.h"
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
+#include "engine/core/failure.h"
 #include "engine/scene/object.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/audio/audio_manager.h"
@@ -12,11 +13,24 @@
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
+namespace {
+
+TessaryUI& Interface() {
+  if (TessaryUI* ui = TessaryUI::Instance()) return *ui;
+  throw Engine::NullError("RockCollectionManager: the main interface is missing");
+}
+
+TessaryManager& Game() {
+  if (TessaryManager* game = TessaryManager::Instance()) return *game;
+  throw Engine::NullError("RockCollectionManager: the game state controller is missing");
+}
+
+}  // namespace
 
 void RockCollectionManager::HandleRockSelected(RockSelection selection) {
   currentSelection_ = selection;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
-  if (TessaryUI::Instance()->ShowUnlockingRequirements(selection)) return;
+  if (Interface().ShowUnlockingRequirements(selection)) return;
 
   const PlonketLibrary* library = PlonketLibrary::Instance();
   if (const auto last = library ? library->GetLastDataByName(selection.Name()) : nullptr) {
@@ -24,17 +38,17 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
     return;
   }
   // A new rock asks for its mode when the popup is switched on and there is a popup to ask with.
-  const Engine::Object* popup = TessaryUI::Instance()->SelectModePopup.Get();
+  const Engine::Object* popup = Interface().SelectModePopup.Get();
   if (popup && DataHooks::RemoteBoolOr("ModeSelectionActive", false)) {
     StartRoutine(SelectModePopupCR(std::move(selection)));
     return;
   }
-  TessaryManager::Instance()->SetDefaultGameMode();
+  Game().SetDefaultGameMode();
   ContinueWithMode(std::move(selection), TessaryManager::GameMode());
 }
 
 void RockCollectionManager::ContinueWithMode(RockSelection selection, GameMode mode) {
-  TessaryManager::Instance()->SetAndInitGameMode(mode);
+  Game().SetAndInitGameMode(mode);
   Kelvorin::SDK::KelvorinPrefs::Set(LastSelectedRockKey, selection.Name());
   // The collection's music joins here once the music player exists.
   RockSelected.Invoke(currentSelection_ ? *currentSelection_ : selection);
@@ -43,7 +57,7 @@ void RockCollectionManager::ContinueWithMode(RockSelection selection, GameMode m
 Engine::Routine RockCollectionManager::SelectModePopupCR(RockSelection selection) {
   // No mode manager listens while the popup is open.
   RockSelected.RemoveAllListeners();
-  Engine::Handle<Engine::Object> popupObject = TessaryUI::Instance()->SelectModePopup;
+  const Engine::Handle<Engine::Object> popupObject = Interface().SelectModePopup;
   popupObject->SetActive(true);
   const Engine::Handle<SelectModePopup> popup(popupObject->GetComponent<SelectModePopup>());
   co_await Engine::WaitForNextFrame{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -18,6 +19,8 @@ class MenuPreview : public Engine::ComponentOf<MenuPreview> {
   std::string Rock;
   /// Shows the header's category bar, as a remote setting may.
   bool Categories = false;
+  /// Rocks shown as painted, finished with every area, in free paint; their own pictures stand for the paintings.
+  std::vector<std::string> Painted;
 
  protected:
   void Start() override;

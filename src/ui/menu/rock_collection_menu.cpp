@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/log.h"
 #include "ui/menu/collection_rock_button.h"
@@ -67,6 +68,8 @@ void RockCollectionMenu::Initialize(const std::vector<std::shared_ptr<ThemedRock
     tail->SetLocalScale(Engine::Vector3(1));
   }
   GetObject().SetActive(true);
+  // The panels take their places now, so the first focus and the first tap see where the rocks are.
+  Engine::ForceRebuildLayoutImmediate(content);
   ApplyButtonParallax();
 }
 
