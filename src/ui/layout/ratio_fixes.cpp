@@ -60,10 +60,10 @@ void ScaleTablet::Describe(Engine::Fields<ScaleTablet>& fields) {
 }
 
 void ScaleTablet::OnEnable() {
-  if (!initialized_) originalScale_ = GetTransform().LocalScale();
+  if (!initialized_) originalScale = GetTransform().LocalScale();
   initialized_ = true;
   const bool tablet = Kelvorin::SDK::Utilities::ScreenUtils::IsDeviceTabletAspectRatio();
-  GetTransform().SetLocalScale(originalScale_ * (tablet ? TabletScale : 1.0F));
+  GetTransform().SetLocalScale(originalScale * (tablet ? TabletScale : 1.0F));
 }
 
 }  // namespace Tessary

@@ -65,7 +65,7 @@ class ScaleTablet : public Engine::ComponentOf<ScaleTablet> {
 
  private:
   bool initialized_ = false;
-  Engine::Vector3 originalScale_{1};
+  Engine::Vector3 originalScale{1};
 };
 
 }  // namespace Tessary

@@ -34,6 +34,8 @@ void PlayArea::ShowControlsPanel(PlayMenuMode mode) {
   if (mode == PlayMenuMode::ContinuePanel && AppManagerAnalytics::GetEventCount("CreateDone") <= 1)
     showShareAndRepaint = !Kelvorin::SDK::RemoteConfigHelper::GetBool("ForceOnboarding", true);
   if (Tessary::PlayMenuPanel* menu = PlayMenuPanel.Get()) {
+    // The launch binds the menu; a menu shown before that binds itself, so that no button is dead.
+    if (!menu->IsInitialized()) menu->Initialize();
     menu->GetObject().SetActive(true);
     if (mode == PlayMenuMode::ContinuePanel)
       menu->ActivateContinuePanel(showShareAndRepaint);

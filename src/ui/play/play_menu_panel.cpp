@@ -68,6 +68,7 @@ Engine::Object* PlayMenuPanel::RepaintPopup() {
 
 void PlayMenuPanel::Initialize() {
   Platform::Log::Info("PlayMenuPanel: Initialize");
+  initialized_ = true;
   Kelvorin::Extended::Common::Utilities::LocateFieldObjects::Perform(*this);
   ContinuePanelType = DetermineContinuePanelType();
   SetActive(RockSuggestionsPanel, ContinuePanelType == ContinueModeType::ContinueWithRocksPanel);
@@ -99,6 +100,8 @@ void PlayMenuPanel::Initialize() {
     for (const Named& entry : named) {
       if (node.Name() != entry.name) continue;
       DisablePersistentListeners(button->OnClick);
+      // Binding again replaces the handler rather than adding a second one.
+      button->OnClick.RemoveListener(this, entry.handler);
       button->OnClick.AddListener(this, entry.handler);
       entry.list->emplace_back(button);
     }
@@ -111,6 +114,7 @@ void PlayMenuPanel::Initialize() {
     confirmRepaintButton = GameUtils::DeepChild<Engine::Button>(*popup, "ButtonYes");
     if (Engine::Button* yes = confirmRepaintButton.Get()) {
       DisablePersistentListeners(yes->OnClick);
+      yes->OnClick.RemoveListener(this, &PlayMenuPanel::HandleRepaintedConfirmed);
       yes->OnClick.AddListener(this, &PlayMenuPanel::HandleRepaintedConfirmed);
     }
   }

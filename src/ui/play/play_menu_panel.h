@@ -70,6 +70,7 @@ class PlayMenuPanel : public Engine::ComponentOf<PlayMenuPanel> {
   /// Binds the menu: its fields, the suggestion strip's type, the suggestion buttons, the named buttons (their
   /// authored listeners switched off, the menu's handler added) and the repaint confirmation.
   void Initialize();
+  bool IsInitialized() const { return initialized_; }
   /// Hides the share layout and the suggestions, shows the continue layout, and fills the suggestions when the
   /// strip is on.
   void ActivateContinuePanel(bool showShareAndRepaint);
@@ -123,6 +124,7 @@ class PlayMenuPanel : public Engine::ComponentOf<PlayMenuPanel> {
   std::vector<Engine::Handle<Engine::Button>> freePaintButtons_;
   std::vector<Engine::Handle<PlayAreaRockButton>> rockButtons;
   Engine::Handle<Engine::Button> confirmRepaintButton;
+  bool initialized_ = false;
 };
 
 }  // namespace Tessary

@@ -95,6 +95,7 @@ TEST_F(PlayMenuTest, TheModeSwitchOffersTheOtherModeOnlyToPlayersWhoseDefaultIsN
 }
 
 TEST_F(PlayMenuTest, RepaintAsksFirstAndOnlyTheConfirmationRepaints) {
+  menu->Initialize();  // bound a second time: still one handler a button
   Select("Fox");
   ui->Play->ShowControlsPanel(PlayMenuMode::SharePanel);
   Engine::Handle<Engine::Button> repaintButton;
