@@ -37,27 +37,32 @@ void FlowTest::Restart() {
 }
 
 Json FlowTest::Rock(const std::string& id) {
-  for (const Json& rock : Do("rocks")["rocks"])
+  for (const Json& rock : Rocks())
     if (rock["id"] == id) return rock;
   ADD_FAILURE() << "no rock " << id << " in the menu";
   return Json::object();
 }
 
 std::string FlowTest::FreshRock(const std::string& collection) {
-  for (const Json& rock : Do("rocks")["rocks"])
+  for (const Json& rock : Rocks())
     if (rock["locked"] == false && rock["painted"] == false && (collection.empty() || rock["collection"] == collection))
       return rock["id"];
   ADD_FAILURE() << "no unlocked, unpainted rock";
   return "";
 }
 
-void FlowTest::OpenRock(const std::string& id) {
+Json FlowTest::OpenRock(const std::string& id) {
   Do("tap-rock " + id);
-  const Json state =
-      RunUntil([](const Json& s) { return s["session"] == "Paint" && s["state"] == "Create"; }, 10, "painting " + id);
+  Json state = Do("state");
+  for (int frame = 0; frame < 600 && !(state["session"] == "Paint" && state["state"] == "Create"); ++frame) {
+    Do("frames 1");
+    state = Do("state");
+  }
+  if (state["session"] != "Paint") throw std::runtime_error("painting " + id + " did not begin: " + state.dump());
   EXPECT_EQ(state["rock"], id);
   // The rock grows into place and the create area slides in.
   Do("frames 90");
+  return state;
 }
 
 void FlowTest::TapArea(const Json& area) {

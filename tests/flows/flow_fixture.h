@@ -36,13 +36,16 @@ class FlowTest : public ::testing::Test {
   /// The shown nodes a path matches.
   nlohmann::json Find(const std::string& path) { return Do("find " + path)["nodes"]; }
   bool Shown(const std::string& path) { return !Find(path).empty(); }
+  /// The menu's rocks, as `rocks` lists them.
+  nlohmann::json Rocks() { return Do("rocks")["rocks"]; }
   /// The rock's entry in `rocks`.
   nlohmann::json Rock(const std::string& id);
   /// The first unlocked, unpainted rock of the menu, or of `collection` when given.
   std::string FreshRock(const std::string& collection = "");
 
-  /// Taps the rock in the menu and waits for its painting session to begin.
-  void OpenRock(const std::string& id);
+  /// Taps the rock in the menu, waits for its painting session to begin and lets the screen settle. Answers the
+  /// state of the session's first frame.
+  nlohmann::json OpenRock(const std::string& id);
   /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
   /// every area is painted. Answers the number of areas tapped.
   int PaintByNumbersToTheEnd();

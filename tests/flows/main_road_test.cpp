@@ -13,7 +13,7 @@ TEST_F(FlowTest, PaintByNumbersToTheEndIsKeptWithItsIconAfterARestart) {
   EXPECT_EQ(State()["mode"], "PaintByNumbers");
   const std::string rock = FreshRock();
   OpenRock(rock);
-  EXPECT_TRUE(State()["selected_number"].is_null()) << "a new painting starts with no number selected";
+  EXPECT_FALSE(State()["selected_number"].is_null()) << "the first number is chosen for the player";
   EXPECT_GT(PaintByNumbersToTheEnd(), 0);
   EXPECT_EQ(PaintedAreaCount(), static_cast<int>(Areas().size()));
   FinishAndReturnToMenu();
@@ -21,6 +21,12 @@ TEST_F(FlowTest, PaintByNumbersToTheEndIsKeptWithItsIconAfterARestart) {
   EXPECT_EQ(Rock(rock)["painted"], true) << "the menu shows the painted icon";
   EXPECT_EQ(PaintingFiles().size(), 1u);
   EXPECT_EQ(State()["errors"], 0);
+
+  // The next painting does not inherit the last one's number.
+  const Json next = OpenRock(FreshRock());
+  EXPECT_TRUE(next["selected_number"].is_null()) << next.dump();
+  Do("tap HomeButton");
+  RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
 
   Restart();
   EXPECT_EQ(Rock(rock)["painted"], true) << "the icon is there after a restart";
@@ -139,7 +145,7 @@ TEST_F(FlowTest, QuitMidPaintingAndGoOnAfterARestart) {
 TEST_F(FlowTest, ALockedRockShowsItsNoticeAndOpensOnceTheOthersArePainted) {
   Launch();
   std::string locked, collection;
-  for (const Json& rock : Do("rocks")["rocks"])
+  for (const Json& rock : Rocks())
     if (rock["locked"] == true) {
       locked = rock["id"];
       collection = rock["collection"];
@@ -150,12 +156,12 @@ TEST_F(FlowTest, ALockedRockShowsItsNoticeAndOpensOnceTheOthersArePainted) {
   Do("tap-rock " + locked);
   Do("frames 30");
   bool noticed = false;
-  for (const Json& node : Find("NotificationPanel/*"))
+  for (const Json& node : Json(Find("NotificationPanel/*")))
     noticed = noticed || node.value("text", "") == "Paint all other rocks in this area to unlock";
   EXPECT_TRUE(noticed) << "the locked rock's notice";
   EXPECT_EQ(State()["session"], "Off") << "a locked rock does not open";
 
-  for (const Json& rock : Do("rocks")["rocks"]) {
+  for (const Json& rock : Rocks()) {
     if (rock["collection"] != collection || rock["id"] == locked) continue;
     Do("frames 120");
     OpenRock(rock["id"]);

@@ -118,16 +118,18 @@ void Application::Frame(double seconds, bool draw) {
   StepScene(
       seconds, [this] { RunPasses(Phase::BeforeUpdate); }, [this] { RunPasses(Phase::AfterUpdate); },
       [this, draw] {
-        // The layout belongs to every frame, drawn or not: touches hit the rectangles it places.
-        if (draw)
-          Draw();
-        else
-          RunPasses(Phase::BeforeDraw);
+        RunPasses(Phase::BeforeDraw);
+        if (draw) DrawLaidOut();
       });
   if (!device_) mixer_.Advance(seconds);
 }
 
 void Application::Draw() {
+  RunPasses(Phase::BeforeDraw);
+  DrawLaidOut();
+}
+
+void Application::DrawLaidOut() {
   const Vector2Int drawable = Screen::DrawableSize();
   graphics_->SetBackBufferSize(drawable);
   graphics_->SetRenderTarget(nullptr);
@@ -136,7 +138,6 @@ void Application::Draw() {
   const Rect viewport = Screen::Viewport();
   graphics_->SetViewport({static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                           static_cast<int>(viewport.height)});
-  RunPasses(Phase::BeforeDraw);
   RunPasses(Phase::Draw);
   RunPasses(Phase::AfterDraw);
 }

@@ -47,9 +47,11 @@ class Application {
   Graphics& GetGraphics() { return *graphics_; }
   bool HasAudioDevice() const { return device_ != nullptr; }
 
-  /// One frame of `seconds` real time: events, then the passes in order. Drawing only when `draw`.
+  /// One frame of `seconds` real time: events, then the passes in order. The `BeforeDraw` passes (layout) run in
+  /// every frame, so that a frame that is not drawn still lays out what a drawn one would; the drawing passes only
+  /// when `draw`.
   void Frame(double seconds, bool draw);
-  /// Draws the current scene into the back buffer.
+  /// Lays out and draws the current scene into the back buffer.
   void Draw();
   /// The game screen as last drawn, RGBA with rows from the top, at the drawable's resolution.
   std::vector<uint8_t> ReadScreen(int& width, int& height);
@@ -68,6 +70,7 @@ class Application {
   int Run();
 
   /// Extra work of the frame, in the order added, at the given point: the folders above the engine hook in here.
+  /// `BeforeDraw` runs in every frame, drawn or not; `Draw` and `AfterDraw` only when the frame is drawn.
   enum class Phase { BeforeUpdate, AfterUpdate, BeforeDraw, Draw, AfterDraw };
   void AddPass(Phase phase, std::function<void()> pass);
   /// Called on every pause (true) and resume (false), after the components have heard of it.
@@ -78,6 +81,8 @@ class Application {
  private:
   void HandleEvents();
   void RunPasses(Phase phase);
+  /// The drawing passes, after the layout.
+  void DrawLaidOut();
 
   static inline Application* current_ = nullptr;
   ApplicationOptions options_;
