@@ -21,7 +21,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "foundation/foundation_setup.h"
 #include "foundation/prefs/kelvorin_prefs.h"
-#include "game/game_data_hooks.h"
+#include "game/game_hooks.h"
 #include "platform/log.h"
 #include "services/runtime/service_hub.h"
 #include "services/service_components.h"
@@ -96,7 +96,6 @@ void Start(Engine::Application& application, Services& services, const std::stri
   Engine::Assets::AddRoot(BakedContentFolder());
   Kelvorin::SDK::KelvorinPrefs::UseStore(services.Settings.get());
   RegisterComponents();
-  Tessary::InstallGameDataHooks();
   InstallAssetLoaders(application);
   services.Typesetter = std::make_unique<Engine::Typesetter>(Engine::FontLibrary::Standard());
   Engine::Text::SetTypesetter(services.Typesetter.get());
@@ -105,6 +104,7 @@ void Start(Engine::Application& application, Services& services, const std::stri
   Engine::AttachControls(application);
   Kelvorin::AttachFoundation(application);
   ::Services::InstallServiceHooks();
+  Tessary::InstallGameHooks::Perform();
   ::Services::ServiceHub::Current().UseSharedPreferences(*services.SharedPreferences);
   ::Services::ServiceHub::Current().AttachTo(application);
   application.AddPass(Engine::Application::Phase::Draw, [&services] {
