@@ -46,10 +46,9 @@ void IndexedColoringCreatePanel::ScrollIntoView(Tessary::IndexedColorButton& but
   const float half = rect->Rect().width * 0.5F + margin;
   const float width = viewport->Rect().width;
   const Engine::Vector2 from = content->AnchoredPosition();
-  float x = from.x;
-  if (centre - half < -x) x = -(centre - half);
-  if (centre + half > -x + width) x = width - (centre + half);
-  const Engine::Vector2 to = scroll->WithinEdges({x, from.y});
+  // A button out of view, even in part, comes to the middle, with its neighbours on both sides.
+  if (centre - half >= -from.x && centre + half <= -from.x + width) return;
+  const Engine::Vector2 to = scroll->WithinEdges({width * 0.5F - centre, from.y});
   if (to == from) return;
   scroll->StopMovement();
   const Engine::Handle<Engine::RectTransform> target(content);

@@ -60,6 +60,12 @@ void ColorCategoryTab::SetSelected(bool value) {
     AnimatorParameters::SetBool(*animator, "Selected", value);
 }
 
+void ColorCategoryTab::Update() {
+  Engine::Animator* animator = animator_.Get();
+  if (animator && animator->LoadedController() && animator->GetBool("Selected") != selected_)
+    AnimatorParameters::SetBool(*animator, "Selected", selected_);
+}
+
 void ColorCategoryTab::OnPress() {
   Init();
   TessaryUI* ui = TessaryUI::Instance();

@@ -44,6 +44,8 @@ class ColorCategoryTab : public Engine::ComponentOf<ColorCategoryTab> {
  protected:
   void Awake() override { Init(); }
   void OnEnable() override { SetSelected(selected_); }
+  /// An animator whose controller loads after the selection was set starts from its defaults: it is told again.
+  void Update() override;
 
  private:
   mutable std::shared_ptr<CreateElementColorCategory> catergory_;

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "painting/modes/number_panel_fixture.h"
+#include "painting/painter/rock_numbers.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -59,8 +60,12 @@ TEST_F(PaintByNumbersRoadTest, ALaterPaintingPaintsNothingUntilItsFirstNumberIsC
 }
 
 TEST_F(PaintByNumbersRoadTest, AReopenedPaintingNumbersTheNumbersLeftFromOne) {
+  auto& onRock = painter->GetObject().AddComponent<RockNumbers>();
   Open(NewPainting("Pebble", {{2, "basic2"}, {4, "basic3"}}, true));
   ASSERT_EQ(panel->Buttons().size(), 3U);
+  EXPECT_TRUE(onRock.Shown());
+  const std::pair<int, int> areaAndNumber[] = {{1, 1}, {3, 1}, {5, 2}, {4, 2}};
+  for (auto [area, number] : areaAndNumber) EXPECT_EQ(onRock.AreaNumber(area), number) << "area " << area;
   EXPECT_FALSE(Button(1).IsEnabled()) << "number 2 is complete";
   EXPECT_FALSE(Button(1).GetObject().ActiveSelf());
   EXPECT_EQ(NumberOn(Button(0)), "1");
@@ -71,6 +76,8 @@ TEST_F(PaintByNumbersRoadTest, AReopenedPaintingNumbersTheNumbersLeftFromOne) {
 
   panel->Refresh();
   EXPECT_EQ(panel->Buttons().size(), 3U) << "a second build with buttons present builds nothing";
+  panel->Dispose();
+  EXPECT_FALSE(onRock.Shown()) << "numbers go with the panel";
 }
 
 TEST_F(PaintByNumbersRoadTest, TheBusyOverlayGoesASecondAfterTheBuildEvenWithNothingToChoose) {

@@ -11,10 +11,12 @@ namespace {
 TEST(RockCommons, AnimatorHoldsTheStatesAndParametersRocksAreDrivenBy) {
   const auto json = nlohmann::json::parse(std::ifstream(SourceRoot() / "content/rocks/rock_animator.json"));
   const Engine::AnimatorController controller = Engine::AnimatorController::FromJson(json);
-  for (const char* state :
-       {"DefaultStaticAnimClip", "IdleAnimClip", "GalleryOpen", "AfterCreateOrEdit", "CreateDonePop"})
+  for (const char* state : {"DefaultStaticAnimClip", "IdleAnimClip", "GalleryOpen", "AfterCreateOrEdit",
+                            "CreateDonePop", "CreateDoneNoIdle"})
     EXPECT_GE(controller.FindState(state), 0) << state;
-  for (const char* parameter : {"StartPainting", "CreateDone", "AfterCreateOrEdit", "GalleryOpen", "Idle", "SpeedMul"})
+  // The finish of a painting fires "CreateDonePop", or "CreateDoneNoIdle" in free paint.
+  for (const char* parameter : {"StartPainting", "CreateDone", "CreateDonePop", "CreateDoneNoIdle", "AfterCreateOrEdit",
+                                "GalleryOpen", "Idle", "SpeedMul"})
     EXPECT_GE(controller.FindParameter(parameter), 0) << parameter;
   EXPECT_EQ(controller.States[controller.FindState("IdleAnimClip")].SpeedParameter,
             controller.FindParameter("SpeedMul"));
