@@ -9,6 +9,7 @@
 #include "game/tessary_manager.h"
 #include "painting/hints/hint_system_manager.h"
 #include "painting/modes/free_paint_manager.h"
+#include "painting/modes/open_repaint.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "services/app/app_manager_analytics.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -16,6 +17,7 @@
 #include "ui/gift/gift_receive_panel.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/play/play_area.h"
+#include "ui/play/play_menu_panel.h"
 #include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -36,6 +38,11 @@ PlayArea* Play() {
   return ui ? ui->Play.Get() : nullptr;
 }
 
+PlayMenuPanel* PlayMenu() {
+  PlayArea* play = Play();
+  return play ? play->PlayMenuPanel.Get() : nullptr;
+}
+
 }  // namespace
 
 void TessaryManager::HandleAppReady() { StartRoutine(LaunchFlow()); }
@@ -45,9 +52,11 @@ Engine::Routine TessaryManager::LaunchFlow() {
   DetermineSoundMode();
   TryShowingDebugMenu();
 
+  if (TessaryUI* ui = TessaryUI::Instance()) ui->Initialize();
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) collections->Initialize();
   SetAndInitGameMode(gameMode_);
-  // The play menu's repaint joins with its menu.
+  if (PlayMenuPanel* playMenu = PlayMenu())
+    playMenu->RepaintRequested.AddListener(*this, [] { OpenRepaint::Perform(); });
 
   const bool alreadyOpen = state_ != GameState::Off;
   const bool recovered = !alreadyOpen && RemoteConfigHelper::GetBool("Autosave", false) && PlonketCreate::Instance() &&
@@ -107,11 +116,13 @@ void TessaryManager::TryShowingDebugMenu() {
 
 void TessaryManager::SetTempFreePaint() {
   gameMode_ = Tessary::GameMode::FreePaint;
+  if (PlayMenuPanel* playMenu = PlayMenu()) playMenu->SetEditButtonActive(true);
   IsTempFreePaint = true;
   SetAndInitGameMode(Tessary::GameMode::FreePaint);
 }
 
 void TessaryManager::RevertTempFreePaint() {
+  if (PlayMenuPanel* playMenu = PlayMenu()) playMenu->SetEditButtonActive(false);
   IsTempFreePaint = false;
   SetDefaultGameMode();
   SetAndInitGameMode(gameMode_);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_hooks.h"
 #include "data/rocks/themed_rock_collection.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
@@ -78,6 +79,14 @@ class PlayMenuTest : public ScreenTest {
     auto fake = std::make_unique<FakeRemoteConfig>();
     remote = fake.get();
     hub.Install(std::move(fake));
+    // As start-up does: the lower folders read remote values through the same helper.
+    using Kelvorin::SDK::RemoteConfigHelper;
+    DataHooks::Installed().RemoteBool = [](std::string_view key, bool fallback) {
+      return RemoteConfigHelper::GetBool(key, fallback);
+    };
+    DataHooks::Installed().RemoteInt = [](std::string_view key, int fallback) {
+      return RemoteConfigHelper::GetInt(key, fallback);
+    };
 
     Engine::Object& managers = Engine::Object::Create("Managers");
     game = &managers.AddComponent<TessaryManager>();
@@ -101,6 +110,7 @@ class PlayMenuTest : public ScreenTest {
   }
   void TearDown() override {
     Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.clear();
+    DataHooks::Reset();
     RockCollectionManager::SetCurrentSelection(std::nullopt);
     TessaryManager::SetGameMode(GameMode::PaintByNumbers);
     Engine::SceneManager::Reset();
