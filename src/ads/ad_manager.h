@@ -26,8 +26,9 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
   bool ShowIfAvailable(AdFlow flow, std::function<void()> onComplete = {}, std::function<void()> onError = {},
                        std::function<void()> onSkip = {});
 
-  /// Whether the network has a standard ad of the kind shown at `flow` loaded. No network yet: `IsAvailable`.
-  bool IsStandardAdLoaded(AdFlow flow) { return IsAvailable(flow, false); }
+  /// Whether the network has a standard ad of the kind shown at `flow` loaded. With no network set up nothing is
+  /// loading, so nothing is worth waiting for: true unless a stand-in says otherwise.
+  bool IsStandardAdLoaded(AdFlow flow) { return !HasAdReady || HasAdReady(flow); }
   /// Whether a full-screen ad is on screen. No network yet: never.
   bool IsPlayingAd() const { return false; }
   /// Takes the banner away.

@@ -11,6 +11,7 @@
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "services/links/game_state_link.h"
+#include "services/remote_config/remote_config_helper.h"
 #include "ui/create/indexed_color_button.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/shell/ui_texts.h"
@@ -84,6 +85,12 @@ void InstallGameHooks::Perform() {
   };
   hooks.ShowNotification = [](std::string_view text) { NotificationPanel::ShowNotification(text); };
   hooks.Translate = [](std::string_view phrase) { return UiTexts::Get(phrase); };
+  hooks.RemoteInt = [](std::string_view key, int defaultValue) {
+    return Kelvorin::SDK::RemoteConfigHelper::GetInt(key, defaultValue);
+  };
+  hooks.RemoteString = [](std::string_view key, std::string_view defaultValue) {
+    return Kelvorin::SDK::RemoteConfigHelper::GetString(key, defaultValue);
+  };
 }
 
 }  // namespace Tessary

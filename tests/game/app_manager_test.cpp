@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ad_manager.h"
 #include "engine/time/time.h"
 #include "foundation/legacy/game_utils_dates.h"
 #include "game/session_fixture.h"
@@ -48,6 +49,16 @@ TEST_F(StartUpTest, ALaterRunWithoutAdsGoesOnAfterSixSecondsAndReportsTheTimeOut
   EXPECT_LT(seconds, 6.2);
   EXPECT_TRUE(AppManager::IsReady());
   EXPECT_TRUE(Sent("InitTimeout"));
+}
+
+TEST_F(StartUpTest, ALaterRunGoesOnOnceTheAdManagerHasItsStandardAds) {
+  GameUtils::SetPrefsDate("FirstRunTime", Kelvorin::DateTime::UtcNow() - Kelvorin::TimeSpan::FromDays(2));
+  auto& ads = Engine::Object::Create("Ads").AddComponent<AdManager>();
+  const double seconds = SecondsUntilReady(20);
+  EXPECT_LT(seconds, 1.0) << "with no ad network set up there is nothing to wait for";
+  EXPECT_FALSE(Sent("InitTimeout"));
+  ads.HasAdReady = [](AdFlow flow) { return flow != AdFlow::Hint; };
+  EXPECT_FALSE(ads.IsStandardAdLoaded(AdFlow::Hint)) << "a stand-in that has none is waited for";
 }
 
 TEST_F(StartUpTest, TheFirstRunWaitsForNoAds) {
