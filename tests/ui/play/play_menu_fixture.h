@@ -14,6 +14,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/control_components.h"
 #include "foundation/foundation_setup.h"
+#include "foundation/hooks/app_hooks.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/game_registration.h"
@@ -78,6 +79,10 @@ class PlayMenuTest : public ScreenTest {
     auto fake = std::make_unique<FakeRemoteConfig>();
     remote = fake.get();
     hub.Install(std::move(fake));
+    // As at start-up: switches read below the services, such as the mode question's, come from the remote values.
+    Kelvorin::AppHooks::Installed().RemoteBool = [](std::string_view key, bool fallback) {
+      return Kelvorin::SDK::RemoteConfigHelper::GetBool(key, fallback);
+    };
 
     Engine::Object& managers = Engine::Object::Create("Managers");
     game = &managers.AddComponent<TessaryManager>();
@@ -101,6 +106,7 @@ class PlayMenuTest : public ScreenTest {
   }
   void TearDown() override {
     Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.clear();
+    Kelvorin::AppHooks::Reset();
     RockCollectionManager::SetCurrentSelection(std::nullopt);
     TessaryManager::SetGameMode(GameMode::PaintByNumbers);
     Engine::SceneManager::Reset();
