@@ -45,9 +45,9 @@ Engine::Routine TessaryManager::LaunchFlow() {
   DetermineSoundMode();
   TryShowingDebugMenu();
 
+  if (TessaryUI* ui = TessaryUI::Instance()) ui->Initialize();
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) collections->Initialize();
   SetAndInitGameMode(gameMode_);
-  // The play menu's repaint joins with its menu.
 
   const bool alreadyOpen = state_ != GameState::Off;
   const bool recovered = !alreadyOpen && RemoteConfigHelper::GetBool("Autosave", false) && PlonketCreate::Instance() &&
