@@ -9,6 +9,7 @@
 #include "game/tessary_manager.h"
 #include "painting/hints/hint_system_manager.h"
 #include "painting/modes/free_paint_manager.h"
+#include "painting/modes/open_repaint.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "services/app/app_manager_analytics.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -16,6 +17,7 @@
 #include "ui/gift/gift_receive_panel.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/play/play_area.h"
+#include "ui/play/play_menu_panel.h"
 #include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -48,6 +50,8 @@ Engine::Routine TessaryManager::LaunchFlow() {
   if (TessaryUI* ui = TessaryUI::Instance()) ui->Initialize();
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) collections->Initialize();
   SetAndInitGameMode(gameMode_);
+  if (PlayArea* play = Play())
+    if (PlayMenuPanel* menu = play->PlayMenuPanel.Get()) menu->RepaintRequested.AddListener(&OpenRepaint::Perform);
 
   const bool alreadyOpen = state_ != GameState::Off;
   const bool recovered = !alreadyOpen && RemoteConfigHelper::GetBool("Autosave", false) && PlonketCreate::Instance() &&
