@@ -153,11 +153,11 @@ void PlonketCreate::StartEditingProcess() {
   SetState(StateType::PaintEdit);
   if (PlonketRotator* rotator = TessaryManager::CurrentRotator()) rotator->GoToOrigin(0.1F);
   MarkClean();
-  // The colour selection of the mode in force.
+  // The colour selection of the mode in force; an edit's header has no home button.
   if (TessaryManager::GameMode() == Tessary::GameMode::PaintByNumbers) {
     if (IndexedColoringCreatePanel* panel = NumberPanel()) panel->Refresh();
   } else {
-    ShowCreateHeader();
+    if (CreateHeaderPanel* header = PlonketUI::CreateHeaderPanel.Get()) header->Show(false);
     ShowPalette();
   }
   HideMenu();

@@ -38,6 +38,11 @@ PlayArea* Play() {
   return ui ? ui->Play.Get() : nullptr;
 }
 
+PlayMenuPanel* PlayMenu() {
+  PlayArea* play = Play();
+  return play ? play->PlayMenuPanel.Get() : nullptr;
+}
+
 }  // namespace
 
 void TessaryManager::HandleAppReady() { StartRoutine(LaunchFlow()); }
@@ -50,8 +55,8 @@ Engine::Routine TessaryManager::LaunchFlow() {
   if (TessaryUI* ui = TessaryUI::Instance()) ui->Initialize();
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) collections->Initialize();
   SetAndInitGameMode(gameMode_);
-  if (PlayArea* play = Play())
-    if (PlayMenuPanel* menu = play->PlayMenuPanel.Get()) menu->RepaintRequested.AddListener(&OpenRepaint::Perform);
+  if (PlayMenuPanel* playMenu = PlayMenu())
+    playMenu->RepaintRequested.AddListener(*this, [] { OpenRepaint::Perform(); });
 
   const bool alreadyOpen = state_ != GameState::Off;
   const bool recovered = !alreadyOpen && RemoteConfigHelper::GetBool("Autosave", false) && PlonketCreate::Instance() &&
@@ -111,11 +116,13 @@ void TessaryManager::TryShowingDebugMenu() {
 
 void TessaryManager::SetTempFreePaint() {
   gameMode_ = Tessary::GameMode::FreePaint;
+  if (PlayMenuPanel* playMenu = PlayMenu()) playMenu->SetEditButtonActive(true);
   IsTempFreePaint = true;
   SetAndInitGameMode(Tessary::GameMode::FreePaint);
 }
 
 void TessaryManager::RevertTempFreePaint() {
+  if (PlayMenuPanel* playMenu = PlayMenu()) playMenu->SetEditButtonActive(false);
   IsTempFreePaint = false;
   SetDefaultGameMode();
   SetAndInitGameMode(gameMode_);

@@ -1,6 +1,5 @@
 #include "game/collections/rock_collection_manager.h"
 
-#include "data/data_hooks.h"
 #include "data/library/plonket_library.h"
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
@@ -10,6 +9,7 @@
 #include "game/plonket_create.h"
 #include "platform/log.h"
 #include "services/app/tessary_analytics.h"
+#include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_location.h"
 #include "ui/shell/tessary_ui.h"
@@ -134,7 +134,7 @@ std::shared_ptr<ThemedRockCollection> RockCollectionManager::FindSourceCollectio
 void RockCollectionManager::HandleMenuShowing() {
   // Menu music joins here once the music player exists.
   if (Engine::Object* categories = Menu().Header.Categories.Get())
-    categories->SetActive(DataHooks::RemoteIntOr("MenuCategoriesMode", 0) > 0);
+    categories->SetActive(Kelvorin::SDK::RemoteConfigHelper::GetInt("MenuCategoriesMode", 0) > 0);
 }
 
 void RockCollectionManager::HandlePaintingCompleted() {

@@ -1,4 +1,3 @@
-#include "data/data_hooks.h"
 #include "data/settings/game_settings.h"
 #include "engine/scene/object.h"
 #include "foundation/collections/collection_extensions.h"
@@ -6,6 +5,7 @@
 #include "game/app/game_loader.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/menu_focus.h"
 
@@ -13,7 +13,7 @@ namespace Tessary {
 
 Engine::RoutineHandle RockCollectionManager::ScrollToFirstUnpainted() {
   if (!Kelvorin::EditorMode::IsInsideEditor())
-    StartFocus = static_cast<FocusType>(DataHooks::RemoteIntOr("MenuStartFocusType", 2));
+    StartFocus = static_cast<FocusType>(Kelvorin::SDK::RemoteConfigHelper::GetInt("MenuStartFocusType", 2));
   if (StartFocus == FocusType::None) return {};
   return StartRoutine(PerformScroll());
 }

@@ -1,4 +1,3 @@
-#include "data/data_hooks.h"
 #include "data/library/plonket_library.h"
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
@@ -8,6 +7,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/tessary_manager.h"
+#include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/menu_focus.h"
 #include "ui/menu/select_mode_popup.h"
 #include "ui/shell/tessary_ui.h"
@@ -39,7 +39,7 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
   }
   // A new rock asks for its mode when the popup is switched on and there is a popup to ask with.
   const Engine::Object* popup = Interface().SelectModePopup.Get();
-  if (popup && DataHooks::RemoteBoolOr("ModeSelectionActive", false)) {
+  if (popup && Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
     StartRoutine(SelectModePopupCR(std::move(selection)));
     return;
   }

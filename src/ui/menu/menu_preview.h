@@ -20,6 +20,7 @@ class MenuPreview : public Engine::ComponentOf<MenuPreview> {
   /// Shows the header's category bar, as a remote setting may.
   bool Categories = false;
   /// Rocks shown as painted, finished with every area, in free paint; their own pictures stand for the paintings.
+  /// Their completion goes into the stored settings, as a finished painting's would: use a scratch data folder.
   std::vector<std::string> Painted;
 
  protected:

@@ -16,6 +16,7 @@
 #include "data/settings/game_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/controls/control_components.h"
@@ -31,6 +32,9 @@
 #include "game/tessary_manager.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
+#include "services/clients/remote_config_client.h"
+#include "services/remote_config/remote_config_helper.h"
+#include "services/runtime/service_hub.h"
 #include "support/scratch_folder.h"
 #include "support/source_tree.h"
 #include "ui/menu/collection_rock_button.h"
@@ -43,8 +47,33 @@
 
 namespace Tessary::Testing {
 
+/// Remote configuration that answers from a test's table of numbers.
+class MenuRemoteConfig : public Services::RemoteConfigClient {
+ public:
+  explicit MenuRemoteConfig(const std::map<std::string, int>& values) : values_(values) {}
+
+  void FetchAsync(std::chrono::seconds, std::function<void(Services::FetchTaskResult)>) override {}
+  void ActivateAsync(std::function<void(bool)>) override {}
+  std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+  }
+  Services::ConfigValue GetValue(std::string_view key) const override {
+    const auto found = values_.find(std::string(key));
+    return found == values_.end()
+               ? Services::ConfigValue()
+               : Services::ConfigValue(std::to_string(found->second), Services::ConfigValue::Source::Remote);
+  }
+  Services::FetchInfo Info() const override { return {}; }
+
+ private:
+  const std::map<std::string, int>& values_;
+};
+
 /// The shipped collection menu under a main interface, a collection manager over made-up collections, an empty
-/// painting library, stored settings of their own, remote values from `remote`, and the events sent in `events`.
+/// painting library, stored settings of their own, remote numbers from `remote` (through the remote configuration
+/// and the data hooks alike), and the events sent in `events`.
 class MenuTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -73,6 +102,10 @@ class MenuTest : public ScreenTest {
       const auto found = remote.find(std::string(key));
       return found == remote.end() ? fallback : found->second != 0;
     };
+    Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()))
+        .Install(std::make_unique<MenuRemoteConfig>(remote));
+    for (const char* key : {"MenuStartFocusType", "ModeSelectionActive", "MenuCategoriesMode"})
+      Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.insert(key);
     hooks.AnalyticsEvent = [this](std::string_view name, const DataHooks::Parameters&) { events.emplace_back(name); };
     GameSettings::SetCurrent(std::make_shared<GameSettings>());
     TessaryManager::SetGameMode(GameMode::PaintByNumbers);
@@ -101,6 +134,9 @@ class MenuTest : public ScreenTest {
     NotificationPanel::panel = nullptr;
     GameSettings::SetCurrent(nullptr);
     DataHooks::Reset();
+    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.clear();
+    Engine::SceneManager::Reset();
+    Services::ServiceHub::Reset();
     Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
     Engine::Assets::Reset();
     ScreenTest::TearDown();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_hooks.h"
 #include "data/rocks/themed_rock_collection.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/control_components.h"
 #include "foundation/foundation_setup.h"
-#include "foundation/hooks/app_hooks.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/game_registration.h"
@@ -79,9 +79,13 @@ class PlayMenuTest : public ScreenTest {
     auto fake = std::make_unique<FakeRemoteConfig>();
     remote = fake.get();
     hub.Install(std::move(fake));
-    // As at start-up: switches read below the services, such as the mode question's, come from the remote values.
-    Kelvorin::AppHooks::Installed().RemoteBool = [](std::string_view key, bool fallback) {
-      return Kelvorin::SDK::RemoteConfigHelper::GetBool(key, fallback);
+    // As start-up does: the lower folders read remote values through the same helper.
+    using Kelvorin::SDK::RemoteConfigHelper;
+    DataHooks::Installed().RemoteBool = [](std::string_view key, bool fallback) {
+      return RemoteConfigHelper::GetBool(key, fallback);
+    };
+    DataHooks::Installed().RemoteInt = [](std::string_view key, int fallback) {
+      return RemoteConfigHelper::GetInt(key, fallback);
     };
 
     Engine::Object& managers = Engine::Object::Create("Managers");
@@ -106,7 +110,7 @@ class PlayMenuTest : public ScreenTest {
   }
   void TearDown() override {
     Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.clear();
-    Kelvorin::AppHooks::Reset();
+    DataHooks::Reset();
     RockCollectionManager::SetCurrentSelection(std::nullopt);
     TessaryManager::SetGameMode(GameMode::PaintByNumbers);
     Engine::SceneManager::Reset();
