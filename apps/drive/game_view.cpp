@@ -48,7 +48,12 @@ Json GameStateView() {
       {"session", PlonketCreate::Instance() ? Json(Engine::EnumName(PlonketCreate::Instance()->State())) : Json()},
       {"rock", Json()},
       {"selected_number", Json()}};
-  if (const PlonketData* painting = TessaryManager::CurrentData(); painting && !painting->proto.empty())
+  // The rock on screen only: back in the menu the last painting is still current, hidden, and naming it would pass
+  // off a tap that opened nothing as one that opened that rock.
+  const bool rockShown =
+      game && TessaryManager::CurrentRock() &&
+      (game->State() == GameState::Create || game->State() == GameState::Edit || game->State() == GameState::Play);
+  if (const PlonketData* painting = TessaryManager::CurrentData(); rockShown && painting && !painting->proto.empty())
     state["rock"] = painting->proto;
   const MeshPainter* painter = TessaryManager::CurrentPainter();
   const int selected = PaintByNumbersManager::SelectedColorIndex;

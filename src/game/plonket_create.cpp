@@ -86,8 +86,9 @@ IndexedColoringCreatePanel* NumberPanel() {
 void ShowPalette() {
   CreateArea* area = PlonketCreate::CreateUI();
   if (ColorPalette* palette = area ? area->ColorPalette.Get() : nullptr) {
+    // The header list is rebuilt first, without scrolling back: the opening centres the first colour's group.
+    palette->Refresh(false);
     palette->SetIsActive(true);
-    palette->Refresh(true);
   }
 }
 

@@ -130,6 +130,7 @@ void FlowTest::FinishAndReturnToMenu() {
   TapWhenShown("ContinueButton", 20);
   RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 30, "the collection menu");
   Do("frames 60");
+  EXPECT_TRUE(State()["rock"].is_null()) << "the menu shows no rock";
 }
 
 }  // namespace Flows

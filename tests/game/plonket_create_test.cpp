@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/catalogue/create_element_plonket_color.h"
 #include "data/data_hooks.h"
 #include "foundation/legacy/game_utils_dates.h"
 #include "game/session_fixture.h"
@@ -9,6 +10,7 @@
 #include "painting/painter/mesh_painter.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
+#include "ui/create/color_palette.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -33,6 +35,19 @@ TEST_F(SessionTest, ANewPaintingGoesThroughReadyToOffAndEndsInPlayWithItsFileAnd
   EXPECT_TRUE(library->Contains(data));
   EXPECT_TRUE(files.Exists(data.GetPersistentPlonketPath()));
   EXPECT_TRUE(Sent("CreateDoneFreePaint"));
+}
+
+TEST_F(SessionTest, AFreePaintingOpensThePaletteOnAColourThatTheFirstTapPaints) {
+  palette->SetIsActive(false);
+  ColorPalette::Color = nullptr;
+  PutOnRock(NewPainting("Owl", {}));
+  session->StartCreateProcess(GameMode::FreePaint);
+  ASSERT_TRUE(palette->IsActive());
+  ASSERT_NE(ColorPalette::Color, nullptr) << "the opening chooses the first colour";
+
+  TapArea(1);
+  Run(1.0);
+  EXPECT_EQ(TessaryManager::CurrentData()->GetColorID(1, 1), ColorPalette::Color->Name());
 }
 
 TEST_F(SessionTest, TheNextButtonOutsideAPaintingDoesNothing) {

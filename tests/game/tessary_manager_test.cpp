@@ -4,6 +4,8 @@
 
 #include "game/session_fixture.h"
 #include "platform/file_system.h"
+#include "ui/create/create_area.h"
+#include "ui/create/indexed_coloring_progress_bar.h"
 #include "ui/shell/plonket_ui.h"
 
 namespace Tessary::Testing {
@@ -59,6 +61,17 @@ TEST_F(GameStateTest, ADamagedPaintingFileBringsTheMenuBackAndIsLeftAlone) {
   EXPECT_TRUE(Sent("Error")) << "reported as PlonketNotLoaded";
   EXPECT_EQ(files.ReadFile(path).Value, damaged);
   PlonketUI::BusyPanel = nullptr;
+}
+
+TEST_F(GameStateTest, TheLaunchPreparesTheCreateAreaSoThatTheProgressBarShows) {
+  CreateArea& create = TessaryUI::Instance()->Create.Required();
+  Engine::Object& barObject = Engine::Object::Create("ProgressBar", &create.GetTransform());
+  create.IndexedColoringProgressBar = &barObject.AddComponent<IndexedColoringProgressBar>();
+  barObject.SetActive(false);
+
+  manager->StartRoutine(manager->LaunchFlow());
+  Run(0.1);
+  EXPECT_TRUE(barObject.ActiveSelf()) << "the progress bar is on by default";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/backgrounds/background_manager.h"
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
+#include "painting/painter/rock_numbers.h"
 #include "painting/stage/light_manager_extensions.h"
 #include "painting/stage/lights_manager.h"
 #include "painting/stage/world_transform_manager.h"
@@ -26,6 +27,27 @@ using Kelvorin::Extended::Common::Extensions::ThrowIfNull;
 namespace {
 
 const ImageRenderingData& ImageSettings() { return ThrowIfNull(GameSettings::Current())->ImageRendering; }
+
+/// Keeps the paint-by-numbers numbers of the rock on screen out of a picture: hidden while it lives, shown again
+/// afterwards when they were shown, also when the render fails.
+class NumbersLeftOut {
+ public:
+  NumbersLeftOut() {
+    const Engine::Handle<Engine::Object> rock = TessaryManager::CurrentRock();
+    RockNumbers* numbers = rock ? rock->GetComponent<RockNumbers>() : nullptr;
+    if (!numbers || !numbers->Shown()) return;
+    numbers->SetShown(false);
+    numbers_ = numbers;
+  }
+  ~NumbersLeftOut() {
+    if (RockNumbers* numbers = numbers_.Get()) numbers->SetShown(true);
+  }
+  NumbersLeftOut(const NumbersLeftOut&) = delete;
+  NumbersLeftOut& operator=(const NumbersLeftOut&) = delete;
+
+ private:
+  Engine::Handle<RockNumbers> numbers_;
+};
 
 }  // namespace
 
@@ -66,6 +88,7 @@ std::shared_ptr<Engine::Texture> CamManager::RenderIcon() {
   LightsManager& lights = *ThrowIfNull(LightsManager::Instance());
   Engine::Camera& camera = *iconCamera_;
   std::shared_ptr<Engine::Texture> icon;
+  const NumbersLeftOut numbers;
   ToggleIconLights(lights);
   try {
     ActivateCamera(camera);
@@ -105,6 +128,7 @@ void CamManager::RevertShare() {
 
 std::shared_ptr<Engine::Texture> CamManager::RenderShareImage(int /*squareSize*/, bool /*showIcons*/) {
   std::shared_ptr<Engine::Texture> picture;
+  const NumbersLeftOut numbers;
   try {
     SetForShare();
     if (MeshPainter* painter = TessaryManager::CurrentPainter()) painter->CancelBurstPaint(true);
@@ -119,6 +143,7 @@ std::shared_ptr<Engine::Texture> CamManager::RenderShareImage(int /*squareSize*/
 }
 
 std::shared_ptr<Engine::Texture> CamManager::RenderWallpaperImage() {
+  const NumbersLeftOut numbers;
   return GameUtils::RenderToTexture(*mainCamera_, Engine::Screen::Width(), Engine::Screen::Height(), &RenderLayers,
                                     nullptr, false);
 }

@@ -20,7 +20,8 @@ namespace Tessary {
 /// The three cameras of the main scene, its children "MainCamera", "IconCamera" and "ShareCamera", and the pictures
 /// made of the painted rock: the icon saved with a painting, the square picture that is shared, and the
 /// screen-sized wallpaper. Only the main camera is active, except during an icon or share render. The child canvas
-/// "ShareCanvas" is an overlay drawn only in share renders.
+/// "ShareCanvas" is an overlay drawn only in share renders. No picture shows the paint-by-numbers numbers of the rock
+/// on screen: each render hides them and shows them again after.
 ///
 /// Needs a `WorldTransformManager` and a `TessaryManager` created before it. Sizes come from
 /// `GameSettings::Current()->ImageRendering`. Each render costs one camera draw and one read-back.

@@ -74,7 +74,7 @@ void TessaryUI::ShowCreateColorSelection() {
   }
   if (CreateHeaderPanel* header = create->CreateHeaderPanel.Get()) header->Show(false);
   if (ColorPalette* palette = create->ColorPalette.Get()) {
-    palette->Refresh(true);
+    palette->Refresh(false);
     palette->SetIsActive(true);
   }
 }

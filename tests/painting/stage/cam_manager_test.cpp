@@ -6,12 +6,15 @@
 #include "data/settings/game_settings.h"
 #include "engine/core/failure.h"
 #include "engine/render/components/scene_render_fixture.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_screen.h"
 #include "game/backgrounds/background_manager.h"
 #include "game/tessary_manager.h"
+#include "painting/painter/rock_numbers.h"
 #include "painting/stage/cam_manager.h"
 #include "painting/stage/lights_manager.h"
 #include "painting/stage/world_transform_manager.h"
@@ -197,6 +200,42 @@ TEST_F(CamManagerTest, WallpaperIsTheMainCameraAtScreenSize) {
   ASSERT_EQ(wallpaper->Size(), Engine::Vector2Int(48, 80));
   EXPECT_EQ(Centre(*wallpaper), kRed);
   ExpectNormalView();
+}
+
+TEST_F(CamManagerTest, NoPictureShowsTheNumbersOfTheRockOnScreen) {
+  // The rock draws white where its numbers would be written, blue otherwise.
+  constexpr const char* vertex =
+      "#version 300 es\n"
+      "uniform mat4 u_ModelViewProjection;\n"
+      "in vec3 a_Position;\n"
+      "void main() { gl_Position = u_ModelViewProjection * vec4(a_Position, 1.0); }\n";
+  constexpr const char* fragment =
+      "#version 300 es\n"
+      "precision mediump float;\n"
+      "uniform float _NumbersShown;\n"
+      "out vec4 o_Color;\n"
+      "void main() { o_Color = mix(vec4(0.0, 0.0, 1.0, 1.0), vec4(1.0), _NumbersShown); }\n";
+  Engine::Object& rock = *Engine::SceneManager::FindObject("Rock");
+  rock.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<Engine::Material>(
+      Engine::Shader::Compile({.Name = "numbers.vert", .Text = vertex}, {.Name = "numbers.frag", .Text = fragment})));
+  RockNumbers& numbers = rock.AddComponent<RockNumbers>();
+  numbers.SetShown(true);
+  TessaryManager::SetCurrentRock(&rock, nullptr);
+  PlaceWorld(500, 1000);
+
+  const struct {
+    const char* picture;
+    std::function<std::shared_ptr<Engine::Texture>()> render;
+  } pictures[] = {{"icon", [&] { return cams->RenderIcon(); }},
+                  {"share", [&] { return cams->RenderShareImage(640, true); }},
+                  {"wallpaper", [&] { return cams->RenderWallpaperImage(); }}};
+  for (const auto& picture : pictures) {
+    const auto texture = picture.render();
+    // Above the quads in front of it, the rock fills the picture.
+    EXPECT_EQ(texture->GetPixel(texture->Width() / 2, texture->Height() * 13 / 20), kBlue) << picture.picture;
+    EXPECT_TRUE(numbers.Shown()) << "the screen shows them again after the " << picture.picture;
+  }
+  TessaryManager::SetCurrentRock(nullptr, nullptr);
 }
 
 }  // namespace
