@@ -44,7 +44,7 @@ TEST_F(FlowTest, FreePaintWithPaletteUndoRedoColourPickEditAndRepaint) {
   const Json areas = Areas();
   ASSERT_GE(areas.size(), 3u);
 
-  Do("tap ColorPalette/ActiveColorGroup/SubButtons/Color2");
+  Do("tap ColorPalette/PlonketColorGroup-basic/SubButtons/PlonketColorButton-basic3");
   Do("frames 10");
   TapArea(areas[0]);
   TapArea(areas[1]);
