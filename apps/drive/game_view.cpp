@@ -2,6 +2,7 @@
 
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/themed_rock_collection.h"
+#include "data/settings/game_settings.h"
 #include "drive/node_query.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
@@ -15,6 +16,7 @@
 #include "painting/hints/mesh_hint_focus.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "painting/painter/mesh_painter.h"
+#include "painting/painter/painter_context.h"
 #include "services/journal/journal.h"
 #include "services/runtime/service_hub.h"
 #include "ui/menu/collection_rock_button.h"
@@ -33,6 +35,19 @@ int NumberOf(const MeshPainter& painter, int area) {
   for (size_t i = 0; i < numbers.size(); ++i)
     if (numbers[i].ContainsRef(area)) return static_cast<int>(i) + 1;
   return 0;
+}
+
+/// Whether `area` holds a colour now: an undo leaves the area in the table of painted areas with the empty or the
+/// unpainted colour, which the player sees as bare rock.
+bool HoldsPaint(const MeshPainter& painter, int area) {
+  const auto entry = painter.ColoredAreas().find(area);
+  if (entry == painter.ColoredAreas().end()) return false;
+  const GameSettings* settings = GameSettings::Current();
+  if (!settings) return true;
+  const GameMode mode = PainterContext::Mode();
+  for (const auto* bare : {&settings->GetEmptyColor(mode), &settings->GetUnpaintedColor(mode, painter.ColorType)})
+    if (*bare && (*bare)->Name() == entry->second) return false;
+  return true;
 }
 
 }  // namespace
@@ -92,7 +107,7 @@ Json AreasView() {
   for (const AreaPoint& point : focus->AreaPoints) {
     Json entry = {{"area", point.AreaIndex},
                   {"number", Json()},
-                  {"painted", painter->ColoredAreas().contains(point.AreaIndex)},
+                  {"painted", HoldsPaint(*painter, point.AreaIndex)},
                   {"x", Json()},
                   {"y", Json()}};
     if (const int number = NumberOf(*painter, point.AreaIndex)) entry["number"] = number;

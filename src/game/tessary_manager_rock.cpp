@@ -1,4 +1,5 @@
 #include <exception>
+#include <string>
 
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/load_resource.h"
@@ -70,7 +71,12 @@ void TessaryManager::SetCurrentRock(Engine::Object* rock, std::shared_ptr<Plonke
     CurrentPainter()->PaintHitProcessed.AddListener(manager, &TessaryManager::RelayPaintHit);
 }
 
-void TessaryManager::RelayPaintHit(PaintHit hit) { UserPaintedArea.Invoke(std::move(hit)); }
+void TessaryManager::RelayPaintHit(PaintHit hit) {
+  // One line per tap that paints, for those who follow a play from the log alone.
+  Platform::Log::Info("Tap paints area " + std::to_string(hit.valFrom) + " with " +
+                      (hit.plonketColor ? hit.plonketColor->Name() : std::string("no colour")));
+  UserPaintedArea.Invoke(std::move(hit));
+}
 
 void TessaryManager::InitializeRock(const std::string& protoId, bool resetBackground) {
   DisposeCurrentRock();

@@ -44,7 +44,7 @@ TEST_F(FlowTest, FreePaintWithPaletteUndoRedoColourPickEditAndRepaint) {
   const Json areas = Areas();
   ASSERT_GE(areas.size(), 3u);
 
-  Do("tap ColorPalette/ActiveColorGroup/SubButtons/Color2");
+  Do("tap ColorPalette/PlonketColorGroup-basic/SubButtons/PlonketColorButton-basic3");
   Do("frames 10");
   TapArea(areas[0]);
   TapArea(areas[1]);
@@ -114,7 +114,9 @@ TEST_F(FlowTest, CancelWithoutPaintLeavesAtOnceAndWithPaintAsksFirst) {
   EXPECT_EQ(State()["session"], "Paint") << "the session goes on while the popup asks";
   Do("tap CreateCancelPopup/*Yes*");
   RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
-  EXPECT_EQ(Rock(rock)["painted"], false);
+  // Leaving with paint keeps the painting and its icon.
+  EXPECT_EQ(Rock(rock)["painted"], true);
+  EXPECT_EQ(PaintingFiles().size(), 1u);
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
