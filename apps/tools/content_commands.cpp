@@ -48,24 +48,6 @@ struct HeadlessGame {
   }
 };
 
-/// The texture's CPU copy as a picture, top row first.
-Platform::Image ImageOf(const Engine::Texture& texture) {
-  const std::vector<Engine::Color32> pixels = texture.GetPixels();
-  Platform::Image image{.Width = texture.Width(), .Height = texture.Height()};
-  image.Pixels.resize(pixels.size() * 4);
-  for (int y = 0; y < image.Height; ++y) {
-    const Engine::Color32* row = pixels.data() + static_cast<std::size_t>(image.Height - 1 - y) * image.Width;
-    std::uint8_t* out = image.Pixels.data() + static_cast<std::size_t>(y) * image.Width * 4;
-    for (int x = 0; x < image.Width; ++x) {
-      out[4 * x] = row[x].r;
-      out[4 * x + 1] = row[x].g;
-      out[4 * x + 2] = row[x].b;
-      out[4 * x + 3] = row[x].a;
-    }
-  }
-  return image;
-}
-
 /// The collection folders below content/rocks, sorted.
 std::vector<std::string> CollectionFolders() {
   std::vector<std::string> folders;
@@ -117,7 +99,8 @@ int CaptureDefaultIcons(const std::string& collection) {
     capture->CaptureFinished.AddListener([&finished] { finished = true; });
     capture->IconCaptured.AddListener([&](Tessary::IconCaptureEventArgs captured) {
       const std::filesystem::path file = icons / (captured.RockData->PrefabId() + ".png");
-      const std::string png = Platform::EncodePng(ImageOf(*captured.Icon));
+      const std::string png =
+          Platform::EncodePng({captured.Icon->Width(), captured.Icon->Height(), captured.Icon->GetImageBytes()});
       if (png.empty() || !game.services.Files.WriteFileDurably(file, png).Ok()) {
         std::fprintf(stderr, "tessary-tools: cannot write %s\n", file.c_str());
         return;

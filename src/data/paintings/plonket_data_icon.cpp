@@ -14,20 +14,7 @@ namespace {
 /// The texture's CPU copy as a picture with rows from the top.
 Platform::Image ImageOf(const Engine::Texture& texture) {
   if (!texture.HasPixels()) throw Engine::InvalidOperationError("the icon texture has no pixels to encode");
-  const std::vector<Engine::Color32> pixels = texture.GetPixels();
-  Platform::Image image{.Width = texture.Width(), .Height = texture.Height()};
-  image.Pixels.resize(pixels.size() * 4);
-  for (int y = 0; y < image.Height; ++y) {
-    const Engine::Color32* row = pixels.data() + static_cast<std::size_t>(image.Height - 1 - y) * image.Width;
-    std::uint8_t* out = image.Pixels.data() + static_cast<std::size_t>(y) * image.Width * 4;
-    for (int x = 0; x < image.Width; ++x) {
-      out[4 * x] = row[x].r;
-      out[4 * x + 1] = row[x].g;
-      out[4 * x + 2] = row[x].b;
-      out[4 * x + 3] = row[x].a;
-    }
-  }
-  return image;
+  return {texture.Width(), texture.Height(), texture.GetImageBytes()};
 }
 
 }  // namespace

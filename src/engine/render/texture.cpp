@@ -204,6 +204,22 @@ Color32 Texture::GetPixel(int x, int y) const {
   return {texel[0], texel[1], texel[2], texel[3]};
 }
 
+std::vector<uint8_t> Texture::GetImageBytes() const {
+  const std::vector<Color32> pixels = GetPixels();
+  std::vector<uint8_t> bytes(pixels.size() * 4);
+  for (int y = 0; y < height_; ++y) {
+    const Color32* row = pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_;
+    uint8_t* out = bytes.data() + static_cast<size_t>(y) * width_ * 4;
+    for (int x = 0; x < width_; ++x) {
+      out[4 * x] = row[x].r;
+      out[4 * x + 1] = row[x].g;
+      out[4 * x + 2] = row[x].b;
+      out[4 * x + 3] = row[x].a;
+    }
+  }
+  return bytes;
+}
+
 std::vector<Color32> Texture::GetPixels() const {
   if (pixels_.empty()) throw InvalidOperationError("This texture keeps no CPU copy of its texels");
   std::vector<Color32> result(static_cast<size_t>(width_) * static_cast<size_t>(height_));

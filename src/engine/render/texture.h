@@ -70,6 +70,9 @@ class Texture {
   /// Throws InvalidOperationError without a CPU copy, RangeError outside the texture.
   Color32 GetPixel(int x, int y) const;
   std::vector<Color32> GetPixels() const;
+  /// The CPU copy as RGBA8 bytes with rows from the top, as `FromImage` takes them and image files store them.
+  /// Throws InvalidOperationError without a CPU copy.
+  std::vector<uint8_t> GetImageBytes() const;
   std::span<const uint8_t> PixelData() const { return pixels_; }
   /// Drops the CPU copy; the GPU texture stays.
   void ReleasePixels();

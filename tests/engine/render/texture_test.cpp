@@ -17,6 +17,7 @@ TEST_F(TextureTest, ImageRowsAreFlippedToCountFromTheBottom) {
   const auto target = TargetOf(2, 2);
   graphics.Blit(image.get(), target.get());
   EXPECT_EQ(ReadAll(*target), image->GetPixels());
+  EXPECT_EQ(image->GetImageBytes(), topDown) << "read back with the rows from the top again";
 }
 
 TEST_F(TextureTest, ApplyUploadsOnlyWhatItIsAsked) {
