@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ads/ad_manager.h"
+#include "data/data_hooks.h"
 #include "engine/time/time.h"
 #include "foundation/legacy/game_utils_dates.h"
+#include "game/game_hooks.h"
 #include "game/session_fixture.h"
 #include "services/runtime/service_hub.h"
 #include "support/source_tree.h"
@@ -59,6 +64,17 @@ TEST_F(StartUpTest, ALaterRunGoesOnOnceTheAdManagerHasItsStandardAds) {
   EXPECT_FALSE(Sent("InitTimeout"));
   ads.HasAdReady = [](AdFlow flow) { return flow != AdFlow::Hint; };
   EXPECT_FALSE(ads.IsStandardAdLoaded(AdFlow::Hint)) << "a stand-in that has none is waited for";
+}
+
+TEST_F(StartUpTest, RemoteNumbersAndTextsReachTheSavedPaintingsAndCatalogues) {
+  std::filesystem::create_directories(folder.Path() / "services/config");
+  std::ofstream(folder.Path() / "services/config/remote-config.json")
+      << R"({"LockedRockLocation": 3, "CollectionsOrder": "Ocean,Forest"})";
+  InstallGameHooks::Perform();
+  ASSERT_GE(SecondsUntilReady(20), 0);
+  EXPECT_EQ(DataHooks::RemoteIntOr("LockedRockLocation", 5), 3);
+  EXPECT_EQ(DataHooks::RemoteStringOr("CollectionsOrder", ""), "Ocean,Forest");
+  EXPECT_EQ(DataHooks::RemoteIntOr("Missing", 5), 5);
 }
 
 TEST_F(StartUpTest, TheFirstRunWaitsForNoAds) {
