@@ -48,10 +48,7 @@ void PlonketCreate::Describe(Engine::Fields<PlonketCreate>& fields) {
 
 void PlonketCreate::Awake() { SingletonComponent::Awake(); }
 
-CreateArea* PlonketCreate::CreateUI() {
-  TessaryUI* ui = TessaryUI::Instance();
-  return ui ? ui->Create.Get() : nullptr;
-}
+CreateArea* PlonketCreate::CreateUI() { return TessaryUI::CurrentCreateArea(); }
 
 IndexedColoringProgressBar* PlonketCreate::ProgressBar() {
   CreateArea* area = CreateUI();

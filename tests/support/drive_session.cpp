@@ -13,6 +13,26 @@
 extern char** environ;
 
 namespace TestSupport {
+namespace {
+
+/// Starts the driver with `arguments` in `environment`, its standard streams set up by `actions`, which it then
+/// destroys. The child's id, or 0 when it could not start.
+pid_t SpawnDriver(posix_spawn_file_actions_t& actions, const std::vector<std::string>& arguments,
+                  std::vector<std::string> environment) {
+  std::vector<std::string> argv{TESSARY_DRIVE_PROGRAM};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<char*> args, env;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  for (auto& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? child : 0;
+}
+
+}  // namespace
 
 DriveSession::DriveSession() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tessary-drive-XXXXXX").string();
@@ -33,24 +53,13 @@ std::vector<nlohmann::json> DriveSession::Run(const std::vector<std::string>& co
     std::ofstream file(input);
     for (const std::string& command : commands) file << command << "\n";
   }
-  std::vector<std::string> environment = Environment();
-  std::vector<std::string> argv{TESSARY_DRIVE_PROGRAM};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> args, env;
-  for (auto& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  for (auto& e : environment) env.push_back(e.data());
-  env.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+  const pid_t child = SpawnDriver(actions, arguments, Environment());
+  if (child == 0) throw std::runtime_error(std::string("cannot start ") + TESSARY_DRIVE_PROGRAM);
   int status = 0;
   waitpid(child, &status, 0);
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -92,23 +101,13 @@ void DriveSession::Start(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_adddup2(&actions, output[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   for (const int end : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&actions, end);
-  std::vector<std::string> argv{TESSARY_DRIVE_PROGRAM};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = Environment();
-  std::vector<char*> args, env;
-  for (auto& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  for (auto& e : environment) env.push_back(e.data());
-  env.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t child = SpawnDriver(actions, arguments, Environment());
   close(input[0]);
   close(output[1]);
-  if (spawned != 0) {
+  if (child == 0) {
     close(input[1]);
     close(output[0]);
-    throw std::runtime_error("cannot start " + argv[0]);
+    throw std::runtime_error(std::string("cannot start ") + TESSARY_DRIVE_PROGRAM);
   }
   child_ = child;
   toChild_ = fdopen(input[1], "w");

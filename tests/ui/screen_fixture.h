@@ -8,13 +8,17 @@
 #include "ads/ad_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/app/scene_step.h"
+#include "engine/assets/assets.h"
 #include "engine/core/screen.h"
 #include "engine/routines/routine_runner.h"
+#include "engine/scene/type_registry.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_screen.h"
 #include "platform/log.h"
+#include "support/source_tree.h"
+#include "tools/registry/every_component.h"
 #include "ui/layout/safe_area_resizers.h"
 #include "ui/notifications/store_page.h"
 #include "ui/shell/modal_panel.h"
@@ -55,6 +59,13 @@ class ScreenTest : public Engine::Testing::UiTest {
   /// Frames of 1/64 s, a step that adds up without rounding, until `seconds` have passed.
   static void Advance(double seconds) {
     for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 64) Frame();
+  }
+
+  /// Every component type that the shipped scenes and templates may name, with the shipped content as the assets'
+  /// root.
+  static void UseShippedContent() {
+    RegisterEveryComponent(Engine::TypeRegistry::Instance());
+    Engine::Assets::SetRoot(SourceTree() / "content");
   }
 
   /// A root canvas with a scaler of reference 540x960 that matches the width.

@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "data/catalogue/create_element_color_group.h"
-#include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_reader.h"
-#include "engine/scene/type_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/control_components.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/app/app_id.h"
-#include "foundation/foundation_setup.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "support/source_tree.h"
 #include "ui/create/color_palette.h"
@@ -27,7 +23,6 @@
 #include "ui/palette/create_element_button.h"
 #include "ui/palette/element_name_panel.h"
 #include "ui/screen_fixture.h"
-#include "ui/screen_registration.h"
 #include "ui/shell/modal_panel.h"
 #include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
@@ -43,12 +38,7 @@ class TemplateTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    auto& registry = Engine::TypeRegistry::Instance();
-    Engine::RegisterControlComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    Kelvorin::RegisterFoundationComponents(registry);
-    RegisterScreenComponents(registry);
-    Engine::Assets::SetRoot(Testing::SourceTree() / "content");
+    UseShippedContent();
     Kelvorin::SDK::GameApp::Data::AppId::Reset();
     canvas = &MakeScaledCanvas().GetRectTransform();
     Object& ui = Object::Create("Interface");

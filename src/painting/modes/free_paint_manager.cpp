@@ -36,19 +36,14 @@ using namespace Kelvorin::Extended::Common::Extensions;
 
 namespace {
 
-CreateArea* TheCreateArea() {
-  TessaryUI* ui = TessaryUI::Instance();
-  return ui ? ui->Create.Get() : nullptr;
-}
-
 CreateHeaderPanel* Header() {
-  CreateArea* create = TheCreateArea();
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   CreateHeaderPanel* header = create ? create->CreateHeaderPanel.Get() : nullptr;
   return header ? header : PlonketUI::CreateHeaderPanel.Get();
 }
 
 IndexedColoringCreatePanel* NumberPanel() {
-  CreateArea* create = TheCreateArea();
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   return create ? create->IndexedColoringCreatePanel.Get() : nullptr;
 }
 

@@ -29,7 +29,7 @@ void OpenRepaint::Perform() {
   RockCollectionManager* collections = RockCollectionManager::Instance();
   std::shared_ptr<RockData> rock = collections ? collections->CurrentRock() : nullptr;
   Kelvorin::Extended::Common::Extensions::ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);
-  CreateArea* create = ui ? ui->Create.Get() : nullptr;
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   if (IndexedColoringCreatePanel* panel = create ? create->IndexedColoringCreatePanel.Get() : nullptr)
     panel->ShowNextButton(false);
 }

@@ -17,15 +17,6 @@ namespace Tessary {
 
 using namespace Kelvorin::Extended::Common::Extensions;
 
-namespace {
-
-CreateArea* TheCreateArea() {
-  TessaryUI* ui = TessaryUI::Instance();
-  return ui ? ui->Create.Get() : nullptr;
-}
-
-}  // namespace
-
 void PaintByNumbersManager::Describe(Engine::Fields<PaintByNumbersManager>& fields) {
   fields.Field("CompleteStarting", &PaintByNumbersManager::CompleteStarting)
       .Field("CompleteFinished", &PaintByNumbersManager::CompleteFinished)
@@ -40,19 +31,19 @@ IndexedColorButton* PaintByNumbersManager::SelectedButton() const {
 }
 
 IndexedColoringCreatePanel* PaintByNumbersManager::CreatePanel() {
-  CreateArea* create = TheCreateArea();
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   return create ? create->IndexedColoringCreatePanel.Get() : nullptr;
 }
 
 MeshPainter* PaintByNumbersManager::Painter() { return TessaryManager::CurrentPainter(); }
 
 IndexedColoringProgressBar* PaintByNumbersManager::ProgressBar() {
-  CreateArea* create = TheCreateArea();
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   return create ? create->IndexedColoringProgressBar.Get() : nullptr;
 }
 
 CreateHeaderPanel* PaintByNumbersManager::CreateHeader() {
-  CreateArea* create = TheCreateArea();
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   CreateHeaderPanel* header = create ? create->CreateHeaderPanel.Get() : nullptr;
   return header ? header : PlonketUI::CreateHeaderPanel.Get();
 }

@@ -11,8 +11,7 @@ GameMode Mode() {
 }
 
 ColorPalette* CreatePalette() {
-  TessaryUI* ui = TessaryUI::Instance();
-  CreateArea* create = ui ? ui->Create.Get() : nullptr;
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   return create ? create->ColorPalette.Get() : nullptr;
 }
 

@@ -106,8 +106,7 @@ std::vector<Engine::Object*> CreateHeaderPanel::GetButtonElements() const {
 }
 
 IndexedColoringCreatePanel* CreateHeaderPanel::CreatePanel() const {
-  TessaryUI* ui = TessaryUI::Instance();
-  CreateArea* create = ui ? ui->Create.Get() : nullptr;
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   return create ? create->IndexedColoringCreatePanel.Get() : nullptr;
 }
 

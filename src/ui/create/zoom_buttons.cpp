@@ -60,8 +60,7 @@ void ZoomInButton::Awake() {
 }
 
 void ZoomInButton::Start() {
-  TessaryUI* ui = TessaryUI::Instance();
-  CreateArea* create = ui ? ui->Create.Get() : nullptr;
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   if (IndexedColoringCreatePanel* panel = create ? create->IndexedColoringCreatePanel.Get() : nullptr)
     panel->NextButtonShowing.AddListener(this, &ZoomInButton::NextButtonShowing);
   Show = ShowTypeInForce();

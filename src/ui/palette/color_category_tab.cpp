@@ -68,8 +68,7 @@ void ColorCategoryTab::Update() {
 
 void ColorCategoryTab::OnPress() {
   Init();
-  TessaryUI* ui = TessaryUI::Instance();
-  CreateArea* create = ui ? ui->Create.Get() : nullptr;
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   if (ColorPalette* palette = create ? create->ColorPalette.Get() : nullptr) palette->SetCategory(Category(), true);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
 }

@@ -36,8 +36,7 @@ void SetChildPicture(Engine::Object& root, std::string_view name, const std::str
 }
 
 ColorPalette* CreatePalette() {
-  TessaryUI* ui = TessaryUI::Instance();
-  CreateArea* create = ui ? ui->Create.Get() : nullptr;
+  CreateArea* create = TessaryUI::CurrentCreateArea();
   ColorPalette* palette = create ? create->ColorPalette.Get() : nullptr;
   if (!palette) Platform::Log::Warning("CreateElementButton: the create area has no colour palette");
   return palette;

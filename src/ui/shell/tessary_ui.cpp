@@ -23,6 +23,11 @@
 
 namespace Tessary {
 
+CreateArea* TessaryUI::CurrentCreateArea() {
+  TessaryUI* ui = Instance();
+  return ui ? ui->Create.Get() : nullptr;
+}
+
 void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
   fields.Field("RockCollectionMenu", &TessaryUI::RockCollectionMenu)
       .Field("Create", &TessaryUI::Create)

@@ -49,6 +49,8 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   Engine::Handle<Engine::Canvas> canvas;
   Engine::Handle<Tessary::RockCollectionMenu> RockCollectionMenu;
   Engine::Handle<CreateArea> Create;
+  /// The main interface's create area; none while there is no main interface or it has none.
+  static CreateArea* CurrentCreateArea();
   Engine::Handle<PlayArea> Play;
   Engine::Handle<Engine::RectTransform> BannerPlace;
   /// The repaint confirmation of the play menu.

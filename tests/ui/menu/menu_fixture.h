@@ -18,16 +18,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
-#include "engine/scene/type_registry.h"
-#include "engine/ui/controls/control_components.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "foundation/foundation_setup.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
-#include "game/game_registration.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "platform/file_system.h"
@@ -42,7 +38,6 @@
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/screen_fixture.h"
-#include "ui/screen_registration.h"
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary::Testing {
@@ -78,12 +73,7 @@ class MenuTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    auto& registry = Engine::TypeRegistry::Instance();
-    Engine::RegisterControlComponents(registry);
-    Kelvorin::RegisterFoundationComponents(registry);
-    RegisterGameComponents(registry);
-    RegisterScreenComponents(registry);
-    Engine::Assets::SetRoot(Testing::SourceTree() / "content");
+    UseShippedContent();
     // No GL here: pictures do not load, and the images keep their colour.
     Engine::Assets::SetLoader<Engine::Texture>([](const std::string&) { return std::shared_ptr<Engine::Texture>(); });
     settings = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json",

@@ -7,17 +7,12 @@
 
 #include "data/data_hooks.h"
 #include "data/rocks/themed_rock_collection.h"
-#include "engine/animation/animation_registration.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_reader.h"
-#include "engine/scene/type_registry.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/control_components.h"
-#include "foundation/foundation_setup.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
-#include "game/game_registration.h"
 #include "game/tessary_manager.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
@@ -33,7 +28,6 @@
 #include "ui/play/play_area.h"
 #include "ui/play/play_menu_panel.h"
 #include "ui/screen_fixture.h"
-#include "ui/screen_registration.h"
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary::Testing {
@@ -64,13 +58,7 @@ class PlayMenuTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    auto& registry = Engine::TypeRegistry::Instance();
-    Engine::RegisterControlComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    Kelvorin::RegisterFoundationComponents(registry);
-    RegisterGameComponents(registry);
-    RegisterScreenComponents(registry);
-    Engine::Assets::SetRoot(SourceTree() / "content");
+    UseShippedContent();
     // No GL here: pictures read as missing, which the screens draw as blocks of colour.
     Engine::Assets::SetLoader<Engine::Texture>([](const std::string&) { return std::shared_ptr<Engine::Texture>(); });
     store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
