@@ -3,13 +3,11 @@
 #include <functional>
 
 #include "ads/ad_flow.h"
+#include "ads/ad_types.h"
 #include "engine/scene/handle.h"
 #include "foundation/scene/singleton_component.h"
 
 namespace Tessary {
-
-/// The screen edge the banner ad sits at.
-enum class BannerPosition { Top = 0, Bottom = 1 };
 
 /// Shows the game's ads.
 class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
