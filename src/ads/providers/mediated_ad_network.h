@@ -105,6 +105,13 @@ class MediatedAdNetwork final : public IAdNetwork {
   void AttachInterstitial(std::shared_ptr<AdSdk::InterstitialAd> ad);
   void AttachRewarded(std::shared_ptr<AdSdk::RewardedAd> ad);
   void AttachAppOpen(std::shared_ptr<AdSdk::AppOpenAd> ad);
+  void AttachBanner(const std::shared_ptr<AdSdk::BannerView>& view);
+  /// A fresh record for a load of `type`; the load's number, against which its answer is checked.
+  int StartLoad(AdType type);
+  /// Whether `load` is still the kind's latest load, its record in place.
+  bool IsCurrentLoad(AdType type, int load) const;
+  /// `DelayedFinalizeAdAndReload` as asked for when the kind had been finalised `generation` times.
+  void StartFinalize(AdType type, float delay, int generation);
   void HandleOnAdLoaded(AdType type);
   void HandleBannerOnAdLoaded();
   void HandleOnAdFailed(AdType type, std::string message);
@@ -113,8 +120,6 @@ class MediatedAdNetwork final : public IAdNetwork {
   void HandleRewardedEarnedReward();
   void HandlePaidEvent(AdSdk::AdValue value, AdType type);
   void ReadResponseInfo(AdType type);
-  /// Whether `ad` is still the one this object holds for `type`.
-  bool IsHeld(AdType type, const void* ad) const;
   /// Runs `action` on the main thread while this object lives.
   void OnMainThread(std::function<void(MediatedAdNetwork&)> action);
 
@@ -145,6 +150,8 @@ class MediatedAdNetwork final : public IAdNetwork {
   std::map<AdType, Kelvorin::DateTime> _showTimes;
   /// Counts the finalisations of each kind, so that a finalisation scheduled before another one lapses.
   std::map<AdType, int> finalized_;
+  /// Counts the loads of each kind; an answer to an older load is dropped.
+  std::map<AdType, int> loads_;
   /// The manager at construction: the host of this object's routines and delayed actions.
   Engine::Handle<Tessary::AdManager> AdManager;
   /// Construction time.

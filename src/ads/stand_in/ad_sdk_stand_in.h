@@ -52,8 +52,7 @@ class AdSdkStandIn final : public AdSdk::AdSdkClient {
   const AdSdk::RequestConfiguration& Configuration() const { return configuration_; }
 
  private:
-  class Partners;
-  std::unique_ptr<Partners> partners_;
+  std::unique_ptr<AdSdk::MediationPartners> partners_;
   AdSdk::RequestConfiguration configuration_;
 };
 
