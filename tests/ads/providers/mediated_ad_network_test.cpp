@@ -293,6 +293,22 @@ TEST_F(MediatedNetworkTest, CloseReportedAfterAForcedFinishCompletesNothingTwice
   }
 }
 
+TEST_F(MediatedNetworkTest, CloseAndBusyTapInOneFrameCompleteAndReloadOnce) {
+  const auto network = MakeStandard();
+  UntilLoaded();
+  const std::size_t loads = LoadedUnits("Interstitial").size();
+  Outcomes outcomes;
+  network->Show(AdType::Interstitial, outcomes.Callback(), {});
+  Frame();
+  // The close is reported, and before its finalisation runs the player taps the busy overlay.
+  Tap(*CloseButtonOf("InterstitialAd"));
+  network->ForceAdFinish(AdType::Interstitial);
+  Frames(4);
+  EXPECT_EQ(outcomes.results, std::vector<AdResult>{AdResult::Finished});
+  EXPECT_EQ(LoadedUnits("Interstitial").size(), loads + 1);
+  EXPECT_TRUE(network->IsReady(AdType::Interstitial));
+}
+
 TEST_F(MediatedNetworkTest, PaidImpressionsReachTheManagerAsRevenue) {
   Configure({{"ads", {{"valueMicros", 25000}}}});
   const auto network = MakeStandard();
