@@ -164,13 +164,13 @@ void StandInBannerView::LoadAd(const AdSdk::AdRequest& request) {
   for (const auto& [key, value] : request.GetExtras()) params[key] = value;
   WriteJournal("load", "Banner", std::move(params));
   const int load = ++loads_;
-  const bool fill = Settings().Fill;
+  const std::optional<AdSdk::AdError> failure = LoadFailure();
   AnswerLater(
-      [weak = weak_from_this(), load, fill] {
+      [weak = weak_from_this(), load, failure] {
         const auto self = weak.lock();
         if (!self || self->destroyed_ || load != self->loads_) return;
-        if (!fill) {
-          if (self->Callbacks.LoadFailed) self->Callbacks.LoadFailed({3, "No fill."});
+        if (failure) {
+          if (self->Callbacks.LoadFailed) self->Callbacks.LoadFailed(*failure);
           return;
         }
         self->loaded_ = true;

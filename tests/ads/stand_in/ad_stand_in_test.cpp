@@ -60,17 +60,18 @@ class AdStandInViews : public AdStandInTest {
 
 TEST_F(AdStandInViews, LoadsAnswerOnALaterFrameAsTheSettingsSay) {
   struct Case {
-    nlohmann::json ads;
+    nlohmann::json services;
     double answeredAfter;
-    bool filled;
+    const char* error;
   };
   const Case cases[] = {
-      {{{"fill", true}}, 0, true},
-      {{{"fill", false}}, 0, false},
-      {{{"fill", true}, {"delaySeconds", 2}}, 2, true},
+      {{{"ads", {{"fill", true}}}}, 0, nullptr},
+      {{{"ads", {{"fill", false}}}}, 0, "No fill."},
+      {{{"ads", {{"fill", true}, {"delaySeconds", 2}}}}, 2, nullptr},
+      {{{"online", false}, {"ads", {{"fill", true}}}}, 0, "Network error."},
   };
   for (const Case& test : cases) {
-    Configure({{"ads", test.ads}});
+    Configure(test.services);
     bool answered = false;
     std::shared_ptr<AdSdk::InterstitialAd> ad;
     std::optional<AdSdk::AdError> error;
@@ -81,17 +82,17 @@ TEST_F(AdStandInViews, LoadsAnswerOnALaterFrameAsTheSettingsSay) {
           ad = made;
           error = failure;
         });
-    EXPECT_FALSE(answered) << test.ads;
+    EXPECT_FALSE(answered) << test.services;
     Advance(test.answeredAfter - 0.1);
-    EXPECT_EQ(answered, false) << test.ads;
+    EXPECT_EQ(answered, false) << test.services;
     Advance(0.2);
-    ASSERT_TRUE(answered) << test.ads;
-    EXPECT_EQ(ad != nullptr, test.filled) << test.ads;
-    EXPECT_EQ(error.has_value(), !test.filled) << test.ads;
+    ASSERT_TRUE(answered) << test.services;
+    EXPECT_EQ(ad == nullptr, test.error != nullptr) << test.services;
+    EXPECT_EQ(error ? error->Message : "", test.error ? test.error : "") << test.services;
     if (ad) EXPECT_TRUE(ad->CanShowAd());
   }
   const auto loads = AdsJournal("load");
-  ASSERT_EQ(loads.size(), 3u);
+  ASSERT_EQ(loads.size(), 4u);
   EXPECT_EQ(loads[0].dump(),
             R"({"service":"ads","call":"load","name":"Interstitial","params":{"unit":"unit/a","npa":"1"}})");
 }
