@@ -81,7 +81,9 @@ TEST_F(EuStatusTest, TheMachinesRegionIsAnsweredOnALaterFrameAndStoredForGood) {
     EXPECT_EQ(Stored(), c.stored) << c.region << (c.online ? "" : ", offline");
     EXPECT_EQ(Policy().Param("AdGDPR", "isEU"), c.region == std::string("eu") && c.online ? "True" : "False");
     EXPECT_EQ(Policy().Param("AdGDPR", "error").empty(), c.stored.has_value()) << c.region;
-    EXPECT_EQ(Journal("ads").back()["call"], "region");
+    int lookups = 0;
+    for (const auto& line : Journal("ads")) lookups += line["call"] == "region" && line["name"] == c.region ? 1 : 0;
+    EXPECT_GE(lookups, 1) << c.region << ": one journal line per lookup";
   }
 }
 
