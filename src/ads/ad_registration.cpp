@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "ads/debug/ad_manager_debug_ui.h"
+#include "ads/policy/tessary_ads_helper.h"
 #include "engine/scene/type_registry.h"
 
 namespace Tessary {
@@ -9,6 +10,7 @@ namespace Tessary {
 void RegisterAdComponents(Engine::TypeRegistry& registry) {
   registry.Register<AdManager>();
   registry.Register<FakeAdManagerDebugUI>();
+  registry.Register<TessaryAdsHelper>();
 }
 
 }  // namespace Tessary

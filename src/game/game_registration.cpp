@@ -4,12 +4,14 @@
 #include "game/app/app_manager.h"
 #include "game/app/game_loader.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/music_manager.h"
 #include "game/audio/plonket_audio_manager.h"
 #include "game/backgrounds/background_changer.h"
 #include "game/backgrounds/background_manager.h"
 #include "game/backgrounds/painting_background.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 
@@ -25,8 +27,10 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<PaintingBackground>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
+  registry.Register<MusicManager>();
   registry.Register<RockCollectionManager>();
   registry.Register<RockButtonIconManager>();
+  registry.Register<OnBoardingManager>();
 }
 
 }  // namespace Tessary
