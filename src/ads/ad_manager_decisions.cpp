@@ -28,7 +28,6 @@ constexpr std::string_view kRewardedLastTimeKey = "AdRewardedLastTime";
 }  // namespace
 
 bool AdManager::IsAvailable(AdFlow flow, bool sendFailureAnalytics) {
-  // `flow` is a copy: asking never changes what the caller shows.
   return isInitialized_ && GetNetworkIfAvailable(flow, false, sendFailureAnalytics) != nullptr;
 }
 
@@ -81,7 +80,7 @@ std::string AdManager::GetAdNotAllowedReason(AdFlow flow, bool performChanges) {
   return internet;
 }
 
-IAdNetwork* AdManager::GetNetworkIfAvailable(AdFlow& flow, bool performChanges, bool sendFailureEvents) {
+IAdNetwork* AdManager::GetNetworkIfAvailable(AdFlow flow, bool performChanges, bool sendFailureEvents) {
   const std::string reason = GetAdNotAllowedReason(flow, performChanges);
   IAdNetwork* readyNet = reason.empty() ? GetReadyNetworkByFlow(flow) : nullptr;
   return ValidateReadyNet(flow, readyNet, reason, performChanges, sendFailureEvents);
@@ -103,7 +102,7 @@ IAdNetwork* AdManager::GetReadyNetworkByFlow(AdFlow flow) {
   return network && network->IsReady(type) ? network : nullptr;
 }
 
-IAdNetwork* AdManager::ValidateReadyNet(AdFlow& flow, IAdNetwork* readyNet, const std::string& notAllowedReason,
+IAdNetwork* AdManager::ValidateReadyNet(AdFlow flow, IAdNetwork* readyNet, const std::string& notAllowedReason,
                                         bool performChanges, bool sendFailureEvents) {
   const AdType type = Helper->GetAdType(flow);
   const std::string placement = Engine::EnumName(GetTypeForAnalytics(type));
@@ -122,20 +121,15 @@ IAdNetwork* AdManager::ValidateReadyNet(AdFlow& flow, IAdNetwork* readyNet, cons
     if ((mode > 0 && notAllowedReason == "no_internet") || (mode > 1 && notAllowedReason.empty())) {
       if (type == AdType::Banner)
         return _networkCross && _networkCross->IsReady(AdType::Banner) ? _networkCross.get() : nullptr;
-      AdFlow alternativeFlow = *alternative;
-      IAdNetwork* network = GetNetworkIfAvailable(alternativeFlow, performChanges, sendFailureEvents);
-      if (network) flow = alternativeFlow;
-      return network;
+      return GetNetworkIfAvailable(*alternative, performChanges, sendFailureEvents);
     }
   }
 
   const std::string& reason = notAllowedReason.empty() ? requestReason : notAllowedReason;
   if (!reason.empty()) {
     // The backup flow is decided from the start, with its own events; the first flow reports no refusal.
-    if (const AdFlow backup = Helper->GetBackupFlow(flow, reason); backup != flow) {
-      flow = backup;
-      return GetNetworkIfAvailable(flow, performChanges, sendFailureEvents);
-    }
+    if (const AdFlow backup = Helper->GetBackupFlow(flow, reason); backup != flow)
+      return GetNetworkIfAvailable(backup, performChanges, sendFailureEvents);
     readyNet = nullptr;
     if (sendFailureEvents)
       SendEvent("AdNotAllowed", {{"placement", placement}, {"flow", flowName}, {"reason", reason}});

@@ -118,7 +118,7 @@ TEST_F(AdsTest, ARefusedFlowContinuesAsItsBackupWithItsOwnEventsOnly) {
   EXPECT_EQ(Secondary().Shown, std::vector{AdType::Interstitial});
   EXPECT_TRUE(Standard().Shown.empty());
   EXPECT_EQ(CountOf("AdNotAllowed"), 0) << "the first flow reports no refusal";
-  EXPECT_EQ(Policy().Param("AdShowInterstitial", "flow"), "CreateDoneBackup");
+  EXPECT_EQ(Policy().Param("AdShowInterstitial", "flow"), "CreateDone") << "shown for the flow the game asked for";
   EXPECT_EQ(Policy().Param("AdShowInterstitial", "class"), "Secondary");
   EXPECT_EQ(CountOf("AdShowInterstitialSecondary"), 1);
   Secondary().Finish(AdResult::Finished);
