@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_fixture.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "foundation/prefs/prefs_utils.h"
 
 namespace Tessary::Testing {
@@ -153,6 +154,28 @@ TEST_F(AdsTest, AnAllowedFlowWithNothingLoadedReportsNotReadyOnceUntilAnotherEve
   EXPECT_EQ(CountOf("AdNotReady"), 2) << "sent again after the show of the same flow";
 }
 
+TEST_F(AdsTest, AbsurdRemoteNumbersLeaveTheGameGoing) {
+  for (const char* value : {"nan", "inf", "-inf", "1e300", "-1e30"}) {
+    Start(false);
+    for (const char* key :
+         {"AdDelaySeconds", "AdDelayFromEndSeconds", "AdDelayAppOpenFromEndSeconds", "AdDelayByRewarded",
+          "AdDelayBySecondary", "AdDelayFromEndByRewarded", "AdRewardedPeriodMinutes"})
+      ads->Remote(key, value);
+    ads->Remote("AdRewardedPerPeriod", "-5");
+    Manager().Init(true);
+    Standard().Ready = {AdType::Interstitial, AdType::Rewarded};
+    for (AdFlow flow : {AdFlow::Hint, AdFlow::CreateDone, AdFlow::Hint, AdFlow::EditDone}) {
+      bool done = false;
+      if (Manager().ShowIfAvailable(flow, [&] { done = true; })) {
+        Standard().Finish(AdResult::Finished);
+        EXPECT_TRUE(done) << value;
+      }
+      EXPECT_FALSE(Manager().IsPlayingAd()) << value;
+      Wait(60);
+    }
+  }
+}
+
 /// The rewarded allowance as the request of a shown ad sees it.
 class RewardedTest : public AdsTest {
  protected:
@@ -214,6 +237,9 @@ TEST_F(RewardedTest, AStoredTimeInTheFutureIsJudgedFromThePeriodStart) {
   EXPECT_TRUE(Logged("Time travel detected: lastRewarded = 2024-01-01T03:00:00 > now = 2024-01-01T00:00:00"));
   EXPECT_LT(Kelvorin::SDK::Utilities::PrefsUtils::GetDateTime("AdRewardedLastTime"), DateTime::UtcNow())
       << "the stored time is back in the past";
+
+  Kelvorin::SDK::KelvorinPrefs::Set("AdRewardedLastTime", "not a date");
+  EXPECT_EQ(Request(), "") << "an unreadable time is judged as a full allowance";
 }
 
 }  // namespace
