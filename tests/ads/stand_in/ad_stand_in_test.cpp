@@ -7,12 +7,14 @@
 #include "ads/stand_in/ad_stand_in_fixture.h"
 #include "ads/stand_in/ad_views.h"
 #include "ads/stand_in/stand_in_ads.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/binding/entity_utils.h"
+#include "support/source_tree.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -159,18 +161,29 @@ TEST_F(AdStandInViews, RewardedCardRewardsAfterFiveSecondsAndCanBeLeftBefore) {
   }
 }
 
-TEST_F(AdStandInViews, ShowFailsOnScreenWhenTheSettingsSaySo) {
-  Configure({{"ads", {{"showFails", true}}}});
-  const auto ad = LoadInterstitial();
-  ASSERT_TRUE(ad);
-  Reports reports;
-  reports.Attach(*ad);
-  ad->Show();
-  EXPECT_TRUE(reports.calls.empty());
-  Frame();
-  EXPECT_EQ(reports.calls, std::vector<std::string>{"failed: The ad failed to show."});
-  EXPECT_FALSE(Engine::SceneManager::FindObject("InterstitialAd"));
-  EXPECT_TRUE(PauseListener::heard.empty());
+TEST_F(AdStandInViews, ShowFailsOnScreenWhenAskedToOrWhenTheCardCannotBeDrawn) {
+  struct Case {
+    bool showFails;
+    bool content;
+    const char* failure;
+  };
+  const Case cases[] = {{true, true, "failed: The ad failed to show."},
+                        {false, false, "failed: The ad could not be drawn."}};
+  for (const Case& test : cases) {
+    Configure({{"ads", {{"showFails", test.showFails}}}});
+    const auto ad = LoadInterstitial();
+    ASSERT_TRUE(ad);
+    if (!test.content) Engine::Assets::SetRoot(folder.Path());
+    Reports reports;
+    reports.Attach(*ad);
+    ad->Show();
+    EXPECT_TRUE(reports.calls.empty());
+    Frame();
+    EXPECT_EQ(reports.calls, std::vector<std::string>{test.failure});
+    EXPECT_FALSE(Engine::SceneManager::FindObject("InterstitialAd"));
+    EXPECT_TRUE(PauseListener::heard.empty());
+    Engine::Assets::SetRoot(SourceTree() / "content");
+  }
 }
 
 TEST_F(AdStandInViews, ImpressionsArePaidOnlyWithAValue) {
