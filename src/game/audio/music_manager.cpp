@@ -34,6 +34,8 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
+  // A second music player fails its creation and stays without tracks; it must then do nothing.
+  if (!menuMusic_) return;
   if (TessaryManager::IsSoundModeDetermined) {
     const TessaryManager* game = TessaryManager::Instance();
     DetermineAllowedTracks(game ? game->SoundMode() : SoundMode::None);
@@ -47,6 +49,7 @@ void MusicManager::OnSoundModeDetermined(SoundModeDetermination determination) {
 }
 
 void MusicManager::Update() {
+  if (!menuMusic_) return;
   const float mul = VolumeMul * (muted_ ? 0.0F : 1.0F);
   menuMusic_->SetVolumeMul(mul);
   levelMusic_->SetVolumeMul(mul);
