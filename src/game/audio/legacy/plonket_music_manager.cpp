@@ -18,7 +18,7 @@ void PlonketMusicManager::Describe(Engine::Fields<PlonketMusicManager>& fields) 
 
 void PlonketMusicManager::Awake() {
   instance_ = this;
-  idToTrack_.clear();
+  idToTrack.clear();
   for (Track& track : tracks) {
     auto& source = GetObject().AddComponent<Engine::AudioSource>();
     source.SetBus(Engine::AudioBus::Music);
@@ -26,40 +26,40 @@ void PlonketMusicManager::Awake() {
     source.SetLoop(true);
     source.SetVolume(0);
     track.audioSource = &source;
-    idToTrack_.emplace(track.id, &track);
+    idToTrack.emplace(track.id, &track);
   }
 }
 
 void PlonketMusicManager::FadeTo(std::string_view trackId, float delay, float duration) {
-  const auto found = idToTrack_.find(trackId);
-  Track* next = found == idToTrack_.end() ? nullptr : found->second;
-  if (next && next == current_ && !inFade_) return;
-  current_ = next;
-  if (current_)
-    if (Engine::AudioSource* source = current_->audioSource.Get(); source && !source->IsPlaying()) source->Play();
+  const auto found = idToTrack.find(trackId);
+  Track* next = found == idToTrack.end() ? nullptr : found->second;
+  if (next && next == current && !inFade) return;
+  current = next;
+  if (current)
+    if (Engine::AudioSource* source = current->audioSource.Get(); source && !source->IsPlaying()) source->Play();
   for (Track& track : tracks) {
     const Engine::AudioSource* source = track.audioSource.Get();
     track.startVolume = source ? source->Volume() : 0;
   }
-  fadeDuration_ = std::max(duration, 0.0F);
-  timer_ = -std::max(delay, 0.0F);
-  inFade_ = true;
+  fadeDuration = std::max(duration, 0.0F);
+  timer = -std::max(delay, 0.0F);
+  inFade = true;
 }
 
 void PlonketMusicManager::Update() {
-  if (!inFade_) return;
-  timer_ += Engine::Time::DeltaTime();
-  const float progress = fadeDuration_ > 0 ? std::clamp(timer_ / fadeDuration_, 0.0F, 1.0F) : timer_ >= 0 ? 1.0F : 0.0F;
+  if (!inFade) return;
+  timer += Engine::Time::DeltaTime();
+  const float progress = fadeDuration > 0 ? std::clamp(timer / fadeDuration, 0.0F, 1.0F) : timer >= 0 ? 1.0F : 0.0F;
   for (Track& track : tracks) {
     Engine::AudioSource* source = track.audioSource.Get();
     if (!source) continue;
-    const float target = &track == current_ ? volume : 0.0F;
+    const float target = &track == current ? volume : 0.0F;
     source->SetVolume(track.startVolume + (target - track.startVolume) * progress);
   }
-  if (timer_ < fadeDuration_ || timer_ < 0) return;
+  if (timer < fadeDuration || timer < 0) return;
   for (Track& track : tracks)
-    if (Engine::AudioSource* source = track.audioSource.Get(); source && &track != current_) source->Stop();
-  inFade_ = false;
+    if (Engine::AudioSource* source = track.audioSource.Get(); source && &track != current) source->Stop();
+  inFade = false;
 }
 
 }  // namespace Tessary

@@ -44,19 +44,19 @@ class PlonketMusicManager : public Engine::ComponentOf<PlonketMusicManager> {
   /// every other track down over `duration`; those stop at the end. Nothing when it is current and no fade runs.
   void FadeTo(std::string_view trackId, float delay = 0, float duration = DEFAULT_FADE_DURATION);
   /// The current track's id, or empty.
-  std::string TrackId() const { return current_ ? current_->id : std::string(); }
-  bool InFade() const { return inFade_; }
+  std::string TrackId() const { return current ? current->id : std::string(); }
+  bool InFade() const { return inFade; }
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  std::map<std::string, Track*, std::less<>> idToTrack_;
-  Track* current_ = nullptr;
-  bool inFade_ = false;
-  float fadeDuration_ = DEFAULT_FADE_DURATION;
-  float timer_ = 0;
+  std::map<std::string, Track*, std::less<>> idToTrack;
+  Track* current = nullptr;
+  bool inFade = false;
+  float fadeDuration = DEFAULT_FADE_DURATION;
+  float timer = 0;
   static inline Engine::Handle<PlonketMusicManager> instance_;
 };
 
