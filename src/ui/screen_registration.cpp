@@ -37,6 +37,7 @@
 #include "ui/palette/element_name_panel.h"
 #include "ui/palette/hider.h"
 #include "ui/play/locked_rock_progress_panel.h"
+#include "ui/play/locked_suggestion_animation.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_area_preview.h"
 #include "ui/play/play_area_rock_button.h"
@@ -60,6 +61,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayMenuPanel>();
   registry.Register<PlayAreaRockButton>();
   registry.Register<LockedRockProgressPanel>();
+  registry.Register<LockedSuggestionAnimation>();
   registry.Register<RepaintPopup>();
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();

@@ -141,6 +141,9 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
 
     Click(menu->ContinueButtons().front());
     Advance(0.1);
+    // The progress waits for the player's own continue.
+    if (ui->LockedRockProgressPanel->GetObject().ActiveSelf()) ui->LockedRockProgressPanel->ContinueClicked();
+    Advance(0.1);
     EXPECT_EQ(continues, c.nextRock ? 0 : 1) << what;
     EXPECT_EQ(next.size(), c.nextRock ? 1u : 0u) << what;
     if (!c.nextRock) {
