@@ -28,10 +28,12 @@
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/menu/select_mode_popup.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
 #include "ui/onboarding/hint_marker.h"
+#include "ui/onboarding/menu/collection_menu_onboarding.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
 #include "ui/palette/disc_image.h"
@@ -63,6 +65,8 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayAreaRockButton>();
   registry.Register<LockedRockProgressPanel>();
   registry.Register<LockedSuggestionAnimation>();
+  registry.Register<WelcomePanel>();
+  registry.Register<CollectionMenuOnboarding>();
   registry.Register<RepaintPopup>();
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();

@@ -15,6 +15,7 @@
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
@@ -39,6 +40,7 @@ void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
       .Field("ExtraHintPopup", &TessaryUI::ExtraHintPopup)
       .Field("Popups", &TessaryUI::Popups)
       .Field("LockedRockProgressPanel", &TessaryUI::LockedRockProgressPanel)
+      .Field("WelcomePanel", &TessaryUI::WelcomePanel)
       .Operation("ShowAboutPopup", &TessaryUI::ShowAboutPopup);
 }
 

@@ -25,6 +25,7 @@ class PlayArea;
 class RockCollectionMenu;
 class RockCollectionPanel;
 class ThemedRockCollection;
+class WelcomePanel;
 struct RockSelection;
 
 /// The root of the game's main interface. It holds the screens and shared pieces that other components reach
@@ -62,6 +63,8 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   /// The container of pop-ups.
   Engine::Handle<Engine::RectTransform> Popups;
   Engine::Handle<Tessary::LockedRockProgressPanel> LockedRockProgressPanel;
+  /// The first launch's welcome rocks.
+  Engine::Handle<Tessary::WelcomePanel> WelcomePanel;
 
   /// Once, by the launch flow: the play and create areas, then the category bar.
   void Initialize();
