@@ -98,8 +98,8 @@ bool WelcomePanel::Show() {
   buttons_.clear();
   for (std::size_t k = 0; k < holders.size(); ++k) {
     Engine::Object& holder = holders[k]->GetObject();
-    auto* button = Kelvorin::Extended::Common::Extensions::FindNameChildComponent<CollectionRockButton>(
-        holder, "RockSelectionButton");
+    // The button takes its rock's name once filled, so a second showing finds it by type.
+    auto* button = holder.GetComponentInChildren<CollectionRockButton>(true);
     if (k >= rocks.size() || !button) {
       holder.SetActive(false);
       continue;

@@ -140,11 +140,12 @@ Engine::Routine CollectionMenuOnboarding::Spotlight(std::shared_ptr<RockData> ro
   }
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) collections->ScrollToRockButton(*source);
 
-  Engine::Object& made = Engine::Object::Instantiate(source->GetObject(), &source->GetTransform());
-  made.GetTransform().SetLocalPosition(Engine::Vector3(0));
+  // Made straight above the overlay, where the source stands: a copy made inside the source's own tree would copy
+  // itself.
+  Engine::Object& made = Engine::Object::Instantiate(source->GetObject(), &RootPanel->GetTransform());
+  made.GetTransform().SetPosition(source->GetTransform().Position());
   made.GetTransform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-  made.GetTransform().SetLocalScale(Engine::Vector3(1));
-  made.GetTransform().SetParent(&RootPanel->GetTransform(), true);
+  made.GetTransform().SetLocalScale(source->GetTransform().LocalScale());
   CollectionRockButton* copy = made.GetComponent<CollectionRockButton>();
   copy_ = copy;
   copy->Initialize(source->Rock, source->Collection);
