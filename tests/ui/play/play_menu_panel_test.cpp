@@ -195,7 +195,10 @@ TEST_F(PlayMenuTest, SuggestionsChooseOncePerTapHoweverOftenTheMenuShowsAndAFres
   EXPECT_TRUE(first.LockedIcon->GetObject().ActiveSelf());
 
   first.HandleClicked();
+  EXPECT_FALSE(first.GetComponent<Engine::Button>()->Interactable()) << "no tap while the lock shakes";
+  Advance(3);
   EXPECT_TRUE(chosen.empty()) << "the first tap plays the unlocking";
+  EXPECT_TRUE(first.GetComponent<Engine::Button>()->Interactable());
   EXPECT_FALSE(first.LockedIcon->GetObject().ActiveSelf());
   EXPECT_TRUE(first.Icon->GetObject().ActiveSelf());
 
