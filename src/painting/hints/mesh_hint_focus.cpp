@@ -6,6 +6,7 @@
 #include "painting/rock/mesh_animator.h"
 #include "painting/rock/mesh_pinch_pan.h"
 #include "painting/rock/plonket_rotator.h"
+#include "ui/onboarding/hint_marker.h"
 
 namespace Tessary {
 
@@ -78,6 +79,7 @@ bool MeshHintFocus::FocusOn(const AreaPoint& point, bool isLooping, std::optiona
 }
 
 Engine::Routine MeshHintFocus::FocusRoutine(AreaPoint point, bool isLooping, std::optional<float> overrideScaleMul) {
+  if (HintMarker* hintMarker = HintMarker::Instance()) hintMarker->Deactivate();
   const float scale = FocusScale(point, overrideScaleMul);
   _pointRoot->SetLocalScale(Engine::Vector3(scale));
   // Where the point comes to lie once the rock is scaled by `scale` about its origin.
@@ -110,7 +112,10 @@ Engine::Routine MeshHintFocus::FocusRoutine(AreaPoint point, bool isLooping, std
     animator->State = MeshAnimatorState::Idle;
     animator->SetEnabled(true);
   }
-  (void)isLooping;
+  if (HintMarker* hintMarker = HintMarker::Instance()) {
+    hintMarker->Activate(isLooping, false);
+    hintMarker->SetTarget(point.Point.Get());
+  }
   co_await Engine::WaitForNextFrame{};
   EndFocus();
 }
