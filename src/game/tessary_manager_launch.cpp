@@ -5,6 +5,7 @@
 #include "engine/scene/scene_loader.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/hint_system_manager.h"
@@ -57,6 +58,7 @@ Engine::Routine TessaryManager::LaunchFlow() {
   SetAndInitGameMode(gameMode_);
   if (PlayMenuPanel* playMenu = PlayMenu())
     playMenu->RepaintRequested.AddListener(*this, [] { OpenRepaint::Perform(); });
+  if (OnBoardingManager* onboarding = OnBoardingManager::Instance()) onboarding->Initialize();
 
   const bool alreadyOpen = state_ != GameState::Off;
   const bool recovered = !alreadyOpen && RemoteConfigHelper::GetBool("Autosave", false) && PlonketCreate::Instance() &&

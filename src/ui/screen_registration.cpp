@@ -32,6 +32,7 @@
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
+#include "ui/onboarding/first_paint_onboarding.h"
 #include "ui/onboarding/hint_marker.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
@@ -80,6 +81,8 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
   registry.Register<HintMarker>();
+  registry.Register<FirstPaintOnboarding>();
+  registry.Register<CreateAreaZoomOnboarding>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();
