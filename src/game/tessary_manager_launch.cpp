@@ -142,6 +142,7 @@ void TessaryManager::ShowMainMenu(bool /*showRatingPanel*/) {
 
   if (PlonketCreate* session = PlonketCreate::Instance()) session->OnFinalize(false);
   if (RockCollectionMenu* menu = Menu()) menu->Show();
+  if (HintSystemManager* hints = HintSystemManager::Instance()) hints->TryShowHintGift();
   isMenuAfterCreation_ = plonketCreationCompleted_;
   Components::Managers::AppManagerAnalytics::AnalyticsEvent("ShowTabs");
   SetState(GameState::Tabs);

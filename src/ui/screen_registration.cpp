@@ -6,6 +6,7 @@
 #include "ui/create/create_done_experience_manager.h"
 #include "ui/create/create_header_panel.h"
 #include "ui/create/create_ready_panel.h"
+#include "ui/create/hint_button.h"
 #include "ui/create/indexed_color_button.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/create/indexed_coloring_progress_bar.h"
@@ -66,6 +67,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();
   registry.Register<CreateHeaderPanel>();
+  registry.Register<HintButton>();
   registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
