@@ -6,6 +6,7 @@
 #include "ui/create/create_done_experience_manager.h"
 #include "ui/create/create_header_panel.h"
 #include "ui/create/create_ready_panel.h"
+#include "ui/create/hint_button.h"
 #include "ui/create/indexed_color_button.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/create/indexed_coloring_progress_bar.h"
@@ -32,6 +33,7 @@
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
+#include "ui/onboarding/first_paint_onboarding.h"
 #include "ui/onboarding/hint_marker.h"
 #include "ui/onboarding/menu/collection_menu_onboarding.h"
 #include "ui/palette/color_category_tab.h"
@@ -71,6 +73,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();
   registry.Register<CreateHeaderPanel>();
+  registry.Register<HintButton>();
   registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
@@ -84,6 +87,8 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
   registry.Register<HintMarker>();
+  registry.Register<FirstPaintOnboarding>();
+  registry.Register<CreateAreaZoomOnboarding>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();

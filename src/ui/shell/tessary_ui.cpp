@@ -17,6 +17,7 @@
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
+#include "ui/onboarding/hint_marker.h"
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_menu_panel.h"
@@ -38,6 +39,7 @@ void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
       .Field("SelectModePopup", &TessaryUI::SelectModePopup)
       .Field("OnboardingCanvas", &TessaryUI::OnboardingCanvas)
       .Field("ExtraHintPopup", &TessaryUI::ExtraHintPopup)
+      .Field("HintMarker", &TessaryUI::HintMarker)
       .Field("Popups", &TessaryUI::Popups)
       .Field("LockedRockProgressPanel", &TessaryUI::LockedRockProgressPanel)
       .Field("WelcomePanel", &TessaryUI::WelcomePanel)

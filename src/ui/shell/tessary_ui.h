@@ -20,6 +20,7 @@ class Toggle;
 namespace Tessary {
 
 class CreateArea;
+class HintMarker;
 class LockedRockProgressPanel;
 class PlayArea;
 class RockCollectionMenu;
@@ -60,6 +61,8 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   Engine::Handle<Engine::Object> SelectModePopup;
   Engine::Handle<Engine::RectTransform> OnboardingCanvas;
   Engine::Handle<Engine::RectTransform> ExtraHintPopup;
+  /// The marker that points at an area or at the hint button; also `HintMarker::Instance()`.
+  Engine::Handle<Tessary::HintMarker> HintMarker;
   /// The container of pop-ups.
   Engine::Handle<Engine::RectTransform> Popups;
   Engine::Handle<Tessary::LockedRockProgressPanel> LockedRockProgressPanel;
