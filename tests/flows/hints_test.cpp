@@ -18,6 +18,16 @@ class HintsFlowTest : public FlowTest {
   /// Home from the painting on screen, back to the collection menu.
   void LeavePainting() {
     Do("tap HomeButton");
+    ReachMenu();
+  }
+  /// Runs until the collection menu shows, closing the interstitial that may come on the way.
+  void ReachMenu() {
+    for (int step = 0; step < 60; ++step) {
+      if (Shown("InterstitialAd/*AdCloseButton")) Do("tap InterstitialAd/*AdCloseButton");
+      const Json state = State();
+      if (state["state"] == "Tabs" && state["session"] == "Off" && state["paused"] == false) break;
+      Do("frames 10");
+    }
     RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
     Do("frames 30");
   }
@@ -35,8 +45,7 @@ class HintsFlowTest : public FlowTest {
     Do("tap HomeButton");
     Do("until CreateCancelPopup 5");
     Do("tap CreateCancelPopup/*Yes*");
-    RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
-    Do("frames 30");
+    ReachMenu();
   }
   /// Opens a rock and goes home again: a return to the main menu. The first one also ends the first painting, from
   /// which on the hint button shows.
@@ -195,6 +204,76 @@ TEST_F(HintsFlowTest, AStillPlayerIsShownTheHintButtonUntilTheyAskForAHint) {
   LeavePainting();
   OpenRock(FreshRock());
   Do("until HintMarker/LoopingMarker 5");
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
+// With none left a press offers a video, which earns one hint whether it is watched or left early, and zooms nothing.
+TEST_F(HintsFlowTest, WithNoHintLeftAVideoEarnsOne) {
+  SetServices({{"ads", {{"fill", true}}}});
+  SetRemoteConfig({{"HintsStartingCount", 0}, {"FirstPaintOnboardingType", 0}});
+  Launch();
+  Do("frames 1260");  // a first run's ads load after 20 s
+  VisitMenu();
+  OpenRock(FreshRock());
+  EXPECT_EQ(HintsLeft(), "hidden");
+  EXPECT_TRUE(Shown(std::string(HintButton) + "/RewardVideoIcon"));
+  const Json before = Areas();
+
+  PressHint();
+  Do("until RewardedAd/*AdCloseButton 10");
+  Do("frames 330");  // watched to the end
+  Do("tap RewardedAd/*AdCloseButton");
+  RunUntil([](const Json& s) { return s["paused"] == false; }, 10, "the game after the video");
+  Do("frames 30");
+  EXPECT_EQ(HintsLeft(), "1");
+  EXPECT_FALSE(Shown(std::string(HintButton) + "/RewardVideoIcon"));
+  EXPECT_NEAR(Areas()[0]["x"].get<double>(), before[0]["x"].get<double>(), 5)
+      << "the video only grants the hint: the next press uses it";
+
+  PressHint();
+  Do("frames 60");
+  EXPECT_EQ(HintsLeft(), "hidden");
+  EXPECT_TRUE(Shown(std::string(HintButton) + "/RewardVideoIcon"));
+
+  // Left at once, the video still grants its hint.
+  PressHint();
+  Do("until RewardedAd/*AdCloseButton 10");
+  Do("tap RewardedAd/*AdCloseButton");
+  RunUntil([](const Json& s) { return s["paused"] == false; }, 10, "the game after the video");
+  Do("frames 30");
+  EXPECT_EQ(HintsLeft(), "1");
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
+// Three hints for a video from the popup; a video left early grants none and leaves the popup open.
+TEST_F(HintsFlowTest, ThePopupsVideoEarnsThreeHintsOnlyWhenWatched) {
+  SetServices({{"ads", {{"fill", true}}}});
+  SetRemoteConfig({{"HintsStartingCount", 2}, {"FirstPaintOnboardingType", 0}});
+  Launch();
+  Do("frames 1260");  // a first run's ads load after 20 s
+  VisitMenu();
+  Do("skip 3700");
+  VisitMenu();
+  ASSERT_TRUE(PopupShown());
+
+  Do("tap " + std::string(Popup) + "/ButtonClaimRV");
+  Do("until RewardedAd/*AdCloseButton 10");
+  Do("tap RewardedAd/*AdCloseButton");
+  RunUntil([](const Json& s) { return s["paused"] == false; }, 10, "the game after the video");
+  Do("frames 60");
+  EXPECT_TRUE(PopupShown()) << "left early: the popup stays for another choice";
+
+  Do("tap " + std::string(Popup) + "/ButtonClaimRV");
+  Do("until RewardedAd/*AdCloseButton 10");
+  Do("frames 330");  // watched to the end
+  Do("tap RewardedAd/*AdCloseButton");
+  RunUntil([](const Json& s) { return s["paused"] == false; }, 10, "the game after the video");
+  Do("frames 150");
+  EXPECT_FALSE(Shown("ExtraHintPopup"));
+  OpenRock(FreshRock());
+  EXPECT_EQ(HintsLeft(), "5") << "the starting two and the three of the video";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
