@@ -208,6 +208,33 @@ TEST_F(HintsFlowTest, AStillPlayerIsShownTheHintButtonUntilTheyAskForAHint) {
   Quit();
 }
 
+TEST_F(HintsFlowTest, TheCancelQuestionHoldsTheIdleHintBack) {
+  SetRemoteConfig({{"HintOnboardingDelay", 2}, {"HintOnboardingDelayRock1", 2}});
+  Launch();
+  PaintTheFirstArea();
+  LeavePaintedPainting();
+  OpenRock(FreshRock());
+  Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
+  Do("frames 15");
+  for (const Json& area : Areas())
+    if (area["number"] == State()["selected_number"]) {
+      TapArea(area);
+      break;
+    }
+
+  Do("tap HomeButton");
+  Do("until CreateCancelPopup 5");
+  Do("frames 300");
+  EXPECT_FALSE(Shown("HintMarker/LoopingMarker")) << "no idle hint while the question is open";
+  Do("tap CreateCancelPopup/*No*");
+  Do("frames 60");
+  EXPECT_FALSE(Shown("CreateCancelPopup"));
+  EXPECT_FALSE(Shown("HintMarker/LoopingMarker")) << "closing the question starts the countdown again";
+  Do("until HintMarker/LoopingMarker 3");
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
 // With none left a press offers a video, which earns one hint whether it is watched or left early, and zooms nothing.
 TEST_F(HintsFlowTest, WithNoHintLeftAVideoEarnsOne) {
   SetServices({{"ads", {{"fill", true}}}});
