@@ -155,6 +155,7 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
 
 TEST_F(PlayMenuTest, ASuggestionWhoseModeQuestionIsCancelledEndsOnTheMenu) {
   Remote("ModeSelectionActive", "true");
+  Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
   for (const SelectedMode answer : {SelectedMode::Cancelled, SelectedMode::PaintByNumber}) {
     Select("Fox");
     ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
