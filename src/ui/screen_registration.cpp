@@ -29,18 +29,21 @@
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/menu/select_mode_popup.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
 #include "ui/onboarding/first_paint_onboarding.h"
 #include "ui/onboarding/hint_marker.h"
 #include "ui/onboarding/hint_onboarding.h"
+#include "ui/onboarding/menu/collection_menu_onboarding.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
 #include "ui/palette/disc_image.h"
 #include "ui/palette/element_name_panel.h"
 #include "ui/palette/hider.h"
 #include "ui/play/locked_rock_progress_panel.h"
+#include "ui/play/locked_suggestion_animation.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_area_preview.h"
 #include "ui/play/play_area_rock_button.h"
@@ -64,6 +67,9 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayMenuPanel>();
   registry.Register<PlayAreaRockButton>();
   registry.Register<LockedRockProgressPanel>();
+  registry.Register<LockedSuggestionAnimation>();
+  registry.Register<WelcomePanel>();
+  registry.Register<CollectionMenuOnboarding>();
   registry.Register<RepaintPopup>();
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();

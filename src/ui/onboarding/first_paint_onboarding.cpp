@@ -8,8 +8,7 @@
 #include "foundation/hooks/device_services.h"
 #include "game/game_state.h"
 #include "game/tessary_manager.h"
-#include "painting/modes/paint_by_numbers_manager.h"
-#include "painting/painter/mesh_painter.h"
+#include "painting/hints/generate_hint_target_points.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/onboarding/create_onboarding_setup.h"
 #include "ui/onboarding/hint_marker.h"
@@ -21,24 +20,10 @@ using Kelvorin::SDK::RemoteConfigHelper;
 namespace {
 
 void SortLargestFirst(std::vector<AreaPoint>& points) {
-  // Equal sizes keep the rock's area order, so that the same rock always gets the same point.
+  // Equal sizes go by area index, so that the same rock always gets the same point.
   std::sort(points.begin(), points.end(), [](const AreaPoint& a, const AreaPoint& b) {
     return a.AreaSize != b.AreaSize ? a.AreaSize > b.AreaSize : a.AreaIndex < b.AreaIndex;
   });
-}
-
-// The selected number's areas that are not yet painted with it, largest first.
-std::vector<AreaPoint> SelectedNumberPoints(const MeshHintFocus& focus) {
-  const MeshPainter* painter = TessaryManager::CurrentPainter();
-  const int selected = PaintByNumbersManager::SelectedColorIndex;
-  if (!painter || selected < 0 || selected >= static_cast<int>(painter->IndexedColors().size())) return {};
-  const IndexedColor& number = painter->IndexedColors()[static_cast<size_t>(selected)];
-  std::vector<AreaPoint> points;
-  for (const AreaPoint& point : focus.AreaPoints)
-    if (number.ContainsRef(point.AreaIndex) && !painter->CheckIsPainted(number, point.AreaIndex))
-      points.push_back(point);
-  SortLargestFirst(points);
-  return points;
 }
 
 }  // namespace
@@ -105,7 +90,7 @@ std::vector<AreaPoint> FirstPaintOnboarding::SelectColorAreaPoint() const {
   const Engine::Handle<Engine::Object> rock = TessaryManager::CurrentRock();
   const MeshHintFocus* focus = rock ? rock->GetComponent<MeshHintFocus>() : nullptr;
   if (!focus) return {};
-  if (TessaryManager::GameMode() == GameMode::PaintByNumbers) return SelectedNumberPoints(*focus);
+  if (TessaryManager::GameMode() == GameMode::PaintByNumbers) return GenerateHintTargetPoints::SortedByLargestArea();
   std::vector<AreaPoint> points = focus->AreaPoints;
   SortLargestFirst(points);
   return points;
