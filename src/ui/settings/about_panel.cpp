@@ -20,6 +20,7 @@
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/rating/rating_helper.h"
 #include "ui/settings/open_link.h"
+#include "ui/shell/ui_texts.h"
 
 namespace Tessary {
 
@@ -48,7 +49,7 @@ void AboutPanel::Describe(Engine::Fields<AboutPanel>& fields) {
       .Operation("RefreshPersonalizedAdsButton", &AboutPanel::RefreshPersonalizedAdsButton)
       .Operation("OnPersonalizedAdsButtonPressed", &AboutPanel::OnPersonalizedAdsButtonPressed)
       .Operation("OnRate", &AboutPanel::OnRate)
-      .Operation("ChangeLanguage", &AboutPanel::ChangeLanguage)
+      .Operation("ChangeLanguage", &AboutPanel::ChangeLanguageNamed)
       .Operation("Close", &AboutPanel::Close);
 }
 
@@ -73,8 +74,7 @@ void AboutPanel::OnEnable() {
   RefreshPersonalizedAdsButton();
   if (Engine::Button* rate = RateButton.Get())
     rate->GetObject().SetActive(Kelvorin::SDK::RemoteConfigHelper::GetBool("RateInSettings", true));
-  if (Engine::Text* version = VersionNumber.Get())
-    version->SetText("Version: " + Kelvorin::SDK::AppVersion::CurrentString());
+  ShowVersion();
   if (Engine::Text* id = DeviceId.Get()) id->SetText(Services::DeviceStandIn::Instance().UniqueIdentifier());
   AppManager::AnalyticsEvent("InfoShow", Services::AnalyticsData{});
   AppManager::SetAnalyticsScreen("Info", "Info");
@@ -132,6 +132,18 @@ void AboutPanel::ChangeLanguage(Engine::Handle<Engine::Toggle> toggle) {
   for (const Engine::Handle<Engine::Toggle>& each : languageToggles)
     if (Engine::Toggle* other = each.Get()) other->SetIsOnWithoutNotify(other == toggle.Get());
   AppManager::SetUserLanguage(localization.LanguageName());
+  ShowVersion();
+}
+
+void AboutPanel::ShowVersion() {
+  if (Engine::Text* version = VersionNumber.Get())
+    version->SetText(UiTexts::Get("Version: ") + Kelvorin::SDK::AppVersion::CurrentString());
+}
+
+void AboutPanel::ChangeLanguageNamed(const std::string& toggleName) {
+  for (const Engine::Handle<Engine::Toggle>& each : languageToggles)
+    if (each && each->Name() == toggleName) return ChangeLanguage(each);
+  Platform::Log::Warning("AboutPanel: no language toggle named " + toggleName);
 }
 
 void AboutPanel::Close() {

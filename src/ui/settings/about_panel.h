@@ -57,6 +57,9 @@ class AboutPanel : public Engine::ComponentOf<AboutPanel> {
   void OnRate();
   /// The texts switch to the toggle's language, which becomes the only toggle on and the stored choice.
   void ChangeLanguage(Engine::Handle<Engine::Toggle> toggle);
+  /// `ChangeLanguage` with the language toggle of that name, for the toggles' scene listeners; nothing for a name
+  /// no toggle has.
+  void ChangeLanguageNamed(const std::string& toggleName);
   /// The close button of the scene data.
   void Close();
 
@@ -68,6 +71,8 @@ class AboutPanel : public Engine::ComponentOf<AboutPanel> {
  private:
   /// The language toggles show the language of the texts.
   void ShowCurrentLanguage();
+  /// "Version: " in the current language, then the version.
+  void ShowVersion();
 };
 
 }  // namespace Tessary
