@@ -1,7 +1,5 @@
 #include "ui/settings/sound_toggle.h"
 
-#include <optional>
-
 #include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/binding/locate_field_objects.h"
@@ -31,28 +29,9 @@ void SoundToggle::Start() {
 
 void SoundToggle::OnEnable() { Refresh(); }
 
-namespace {
-
-/// The effects player as a sound source: its own mute setting.
-class EffectsSource final : public ISoundSource {
- public:
-  explicit EffectsSource(AudioManager& audio) : audio_(audio) {}
-  bool IsMuted() const override { return audio_.IsMuted(); }
-  void Mute(bool muted) override { audio_.Mute(muted); }
-
- private:
-  AudioManager& audio_;
-};
-
-}  // namespace
-
 ISoundSource* SoundToggle::Source() const {
   if (Type == SoundType::Music) return MusicManager::Instance();
-  AudioManager* audio = AudioManager::Instance();
-  if (!audio) return nullptr;
-  static std::optional<EffectsSource> effects;
-  effects.emplace(*audio);
-  return &*effects;
+  return AudioManager::Instance();
 }
 
 void SoundToggle::ChangeSoundMode() {
