@@ -4,6 +4,7 @@
 #include "game/app/app_manager.h"
 #include "game/app/game_loader.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/music_manager.h"
 #include "game/audio/plonket_audio_manager.h"
 #include "game/backgrounds/background_changer.h"
 #include "game/backgrounds/background_manager.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<PaintingBackground>();
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
+  registry.Register<MusicManager>();
   registry.Register<RockCollectionManager>();
   registry.Register<RockButtonIconManager>();
   registry.Register<OnBoardingManager>();

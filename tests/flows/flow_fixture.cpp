@@ -52,7 +52,14 @@ std::string FlowTest::FreshRock(const std::string& collection) {
 }
 
 Json FlowTest::OpenRock(const std::string& id) {
+  const std::string mode = State()["mode"];
   Do("tap-rock " + id);
+  // A new rock may first ask how to paint it: the answer is the game's mode of the moment.
+  for (int frame = 0; frame < 30 && !Shown("SelectModePopup/Card"); ++frame) Do("frames 1");
+  if (Shown("SelectModePopup/Card")) {
+    Do("frames 20");
+    Do(mode == "FreePaint" ? "tap FreePaintChoice" : "tap ByNumbersChoice");
+  }
   Json state = Do("state");
   for (int frame = 0; frame < 600 && !(state["session"] == "Paint" && state["state"] == "Create"); ++frame) {
     Do("frames 1");

@@ -5,6 +5,7 @@ namespace Engine {
 void AudioSource::Describe(Fields<AudioSource>& fields) {
   fields.Property<float>("volume", &AudioSource::Volume, &AudioSource::SetVolume)
       .Property<float>("pitch", &AudioSource::Pitch, &AudioSource::SetPitch)
+      .Property<float>("pan", &AudioSource::Pan, &AudioSource::SetPan)
       .Property<bool>("loop", &AudioSource::Loop, &AudioSource::SetLoop)
       .Property<bool>("mute", &AudioSource::Mute, &AudioSource::SetMute)
       .Property<AudioBus>("bus", &AudioSource::Bus, &AudioSource::SetBus)
@@ -24,6 +25,11 @@ void AudioSource::SetPitch(float pitch) {
   if (mixer_) mixer_->SetPitch(voice_, pitch_);
 }
 
+void AudioSource::SetPan(float pan) {
+  pan_ = pan < -1 ? -1 : pan > 1 ? 1 : pan;
+  if (mixer_) mixer_->SetPan(voice_, pan_);
+}
+
 void AudioSource::SetLoop(bool loop) {
   loop_ = loop;
   if (mixer_) mixer_->SetLooping(voice_, loop_);
@@ -38,7 +44,8 @@ void AudioSource::Play() {
   if (!mixer_ || !clip_) return;
   mixer_->Stop(voice_);
   voice_ = mixer_->Play(
-      clip_, {.volume = EffectiveVolume(), .pitch = pitch_, .looping = loop_, .priority = Priority, .bus = bus_});
+      clip_,
+      {.volume = EffectiveVolume(), .pitch = pitch_, .pan = pan_, .looping = loop_, .priority = Priority, .bus = bus_});
 }
 
 void AudioSource::Stop() {
@@ -56,8 +63,9 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
   if (!mixer_ || !clip) return;
-  mixer_->Play(std::move(clip),
-               {.volume = EffectiveVolume() * volumeScale, .pitch = pitch_, .priority = Priority, .bus = bus_});
+  mixer_->Play(
+      std::move(clip),
+      {.volume = EffectiveVolume() * volumeScale, .pitch = pitch_, .pan = pan_, .priority = Priority, .bus = bus_});
 }
 
 bool AudioSource::IsPlaying() const { return mixer_ && mixer_->IsPlaying(voice_); }

@@ -29,6 +29,9 @@ class AudioSource : public ComponentOf<AudioSource> {
   void SetVolume(float volume);
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch);
+  /// -1 plays on the left only, 1 on the right only.
+  float Pan() const { return pan_; }
+  void SetPan(float pan);
   bool Loop() const { return loop_; }
   void SetLoop(bool loop);
   AudioBus Bus() const { return bus_; }
@@ -60,7 +63,7 @@ class AudioSource : public ComponentOf<AudioSource> {
   static inline Mixer* mixer_ = nullptr;
   AudioClipRef clip_;
   VoiceHandle voice_;
-  float volume_ = 1, pitch_ = 1;
+  float volume_ = 1, pitch_ = 1, pan_ = 0;
   bool loop_ = false, mute_ = false;
   AudioBus bus_ = AudioBus::Effects;
 };
