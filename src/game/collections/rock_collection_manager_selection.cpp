@@ -38,8 +38,8 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
     ContinueWithMode(std::move(selection), last->isPBN ? GameMode::PaintByNumbers : GameMode::FreePaint);
     return;
   }
-  // A new rock asks for its mode when the popup is switched on and there is a popup to ask with; a new player's
-  // rocks open in the default mode until a first painting is finished or left.
+  // A new rock asks for its mode once onboarding is done, when the popup is switched on and there is a popup to ask
+  // with.
   const Engine::Object* popup = Interface().SelectModePopup.Get();
   if (popup && OnBoardingManager::IsOnboardingDone() &&
       Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
