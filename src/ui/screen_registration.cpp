@@ -6,6 +6,7 @@
 #include "ui/create/create_done_experience_manager.h"
 #include "ui/create/create_header_panel.h"
 #include "ui/create/create_ready_panel.h"
+#include "ui/create/hint_button.h"
 #include "ui/create/indexed_color_button.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/create/indexed_coloring_progress_bar.h"
@@ -28,15 +29,20 @@
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/menu/select_mode_popup.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
+#include "ui/onboarding/first_paint_onboarding.h"
+#include "ui/onboarding/hint_marker.h"
+#include "ui/onboarding/menu/collection_menu_onboarding.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
 #include "ui/palette/disc_image.h"
 #include "ui/palette/element_name_panel.h"
 #include "ui/palette/hider.h"
 #include "ui/play/locked_rock_progress_panel.h"
+#include "ui/play/locked_suggestion_animation.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_area_preview.h"
 #include "ui/play/play_area_rock_button.h"
@@ -68,10 +74,14 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayMenuPanel>();
   registry.Register<PlayAreaRockButton>();
   registry.Register<LockedRockProgressPanel>();
+  registry.Register<LockedSuggestionAnimation>();
+  registry.Register<WelcomePanel>();
+  registry.Register<CollectionMenuOnboarding>();
   registry.Register<RepaintPopup>();
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();
   registry.Register<CreateHeaderPanel>();
+  registry.Register<HintButton>();
   registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
@@ -84,6 +94,9 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<IndexedProgressRing>();
   registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
+  registry.Register<HintMarker>();
+  registry.Register<FirstPaintOnboarding>();
+  registry.Register<CreateAreaZoomOnboarding>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();

@@ -9,7 +9,8 @@ using Json = nlohmann::json;
 bool InMenu(const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }
 
 TEST_F(FlowTest, TheModeQuestionOpensTheRockInTheChosenModeOrLeavesTheMenuAsItWas) {
-  SetRemoteConfig({{"ModeSelectionActive", true}});
+  // The first painting's lesson holds the home button back; this test leaves each painting at once.
+  SetRemoteConfig({{"ModeSelectionActive", true}, {"FirstPaintOnboardingType", 0}});
   Launch();
   const std::string rock = FreshRock();
 

@@ -15,7 +15,9 @@
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
+#include "ui/onboarding/hint_marker.h"
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_menu_panel.h"
@@ -39,8 +41,10 @@ void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
       .Field("SelectModePopup", &TessaryUI::SelectModePopup)
       .Field("OnboardingCanvas", &TessaryUI::OnboardingCanvas)
       .Field("ExtraHintPopup", &TessaryUI::ExtraHintPopup)
+      .Field("HintMarker", &TessaryUI::HintMarker)
       .Field("Popups", &TessaryUI::Popups)
       .Field("LockedRockProgressPanel", &TessaryUI::LockedRockProgressPanel)
+      .Field("WelcomePanel", &TessaryUI::WelcomePanel)
       .Operation("ShowAboutPopup", &TessaryUI::ShowAboutPopup);
 }
 

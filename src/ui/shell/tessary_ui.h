@@ -21,11 +21,13 @@ namespace Tessary {
 
 class AboutPanel;
 class CreateArea;
+class HintMarker;
 class LockedRockProgressPanel;
 class PlayArea;
 class RockCollectionMenu;
 class RockCollectionPanel;
 class ThemedRockCollection;
+class WelcomePanel;
 struct RockSelection;
 
 /// The root of the game's main interface. It holds the screens and shared pieces that other components reach
@@ -62,9 +64,13 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   Engine::Handle<Engine::Object> SelectModePopup;
   Engine::Handle<Engine::RectTransform> OnboardingCanvas;
   Engine::Handle<Engine::RectTransform> ExtraHintPopup;
+  /// The marker that points at an area or at the hint button; also `HintMarker::Instance()`.
+  Engine::Handle<Tessary::HintMarker> HintMarker;
   /// The container of pop-ups.
   Engine::Handle<Engine::RectTransform> Popups;
   Engine::Handle<Tessary::LockedRockProgressPanel> LockedRockProgressPanel;
+  /// The first launch's welcome rocks.
+  Engine::Handle<Tessary::WelcomePanel> WelcomePanel;
 
   /// Once, by the launch flow: the play and create areas, then the category bar.
   void Initialize();
