@@ -1,4 +1,5 @@
-// A new player's first run, played by taps: the gate, the first rock, the pointed first area, the finished rock.
+// A new player's first run, played by taps: the gate, the spotlit first rock, the pointed first area, the finished
+// rock and its icon.
 #include <cmath>
 #include <fstream>
 
@@ -55,8 +56,24 @@ class OnboardingFlowTest : public FlowTest {
 
 TEST_F(OnboardingFlowTest, AFirstRunIsLedToTheFirstAreaAndOnToAFinishedRockWithItsIcon) {
   FirstLaunch();
-  const std::string rock = FreshRock();
-  OpenRock(rock);
+
+  // The menu lies under the spotlight's overlay; the finger points at the copy of one rock above it.
+  Do("until CollectionMenuOnboarding/RootPanel/* 10");
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/Background"));
+  Do("until FingerPanel/FingerTarget 5");
+  const Json copy = Find("CollectionMenuOnboarding/RootPanel/*")[0];
+  const Json finger = Find("FingerPanel/FingerTarget")[0];
+  EXPECT_LT(std::hypot(finger["x"].get<double>() - copy["x"].get<double>(),
+                       finger["y"].get<double>() - copy["y"].get<double>()),
+            copy["width"].get<double>() / 2)
+      << "the finger is on the copy";
+  Do("tap " + copy["path"].get<std::string>());
+  const Json opened = RunUntil([](const Json& s) { return s["session"] == "Paint"; }, 10, "the spotlit rock");
+  const std::string rock = opened["rock"];
+  EXPECT_EQ(copy["path"].get<std::string>().substr(copy["path"].get<std::string>().rfind('/') + 1), rock);
+  Do("frames 90");
+  EXPECT_FALSE(Shown("CollectionMenuOnboarding/Background")) << "the overlay is gone";
+  EXPECT_FALSE(Shown("FingerPanel/FingerTarget")) << "and so is the finger";
 
   // The create area waits, frozen, while the lesson points.
   EXPECT_TRUE(Shown("CreateHeaderPanel/HomeButtonGray"));
@@ -85,7 +102,10 @@ TEST_F(OnboardingFlowTest, AFirstRunIsLedToTheFirstAreaAndOnToAFinishedRockWithI
 
   PaintByNumbersToTheEnd();
   FinishAndReturnToMenu();
-  EXPECT_EQ(Rock(rock)["painted"], true) << "the menu shows the painted icon";
+  EXPECT_EQ(Rock(rock)["painted"], true);
+  // Back in the menu, the rock's painted icon pops in.
+  Do("until RockCollectionMenu/" + rock + "/IconPainted 10");
+  EXPECT_FALSE(Shown("CollectionMenuOnboarding/Background")) << "no spotlight once a rock is painted";
   EXPECT_EQ(State()["errors"], 0);
 
   Restart();
