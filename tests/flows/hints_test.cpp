@@ -1,5 +1,8 @@
 // Hints played by taps: the hint button's zoom onto an area, and the daily free-hint popup by a moved clock.
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "flows/flow_fixture.h"
@@ -138,6 +141,28 @@ TEST_F(HintsFlowTest, AHintZoomsOntoAnAreaOfTheSelectedNumberUnderTheMarker) {
   TapArea(settled);
   for (const Json& now : Areas())
     if (now["area"] == area["area"]) EXPECT_EQ(now["painted"], true) << "a tap on the marked area paints it";
+
+  // A painted area is no target: on the number with the most areas, each hint marks one still unpainted.
+  std::map<int, int> unpainted;
+  for (const Json& each : Areas())
+    if (each["painted"] == false && !each["number"].is_null()) ++unpainted[each["number"].get<int>()];
+  const auto most = std::ranges::max_element(unpainted, {}, [](const auto& entry) { return entry.second; });
+  ASSERT_GE(most->second, 2);
+  Do("tap IndexedColoringCreatePanel/IndexedColorButton_" + std::to_string(most->first) + "_*");
+  Do("frames 15");
+  ASSERT_EQ(State()["selected_number"], most->first);
+  std::set<int> marked;
+  for (int hint = 0; hint < 2; ++hint) {
+    PressHint();
+    Do("frames 40");
+    const Json shown = Find("HintMarker/NormalMarker");
+    ASSERT_EQ(shown.size(), 1u);
+    const Json target = AreaNear(Areas(), most->first, shown[0]["x"], shown[0]["y"], 2);
+    ASSERT_FALSE(target.is_null()) << "hint " << hint << " marks an unpainted area of number " << most->first;
+    EXPECT_TRUE(marked.insert(target["area"].get<int>()).second) << "area " << target["area"] << " again";
+    TapArea(target);
+  }
+  EXPECT_EQ(HintsLeft(), "2");
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
