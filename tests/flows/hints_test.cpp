@@ -20,12 +20,12 @@ class HintsFlowTest : public FlowTest {
  protected:
   /// Taps the rock until its painting begins: a menu still busy with an icon's reveal lets a tap pass. Returns on
   /// the painting's first frame.
-  void TapRockUntilItOpens(const std::string& id) {
+  void TapRockUntilItOpens(const std::string& id, const std::string& mode = "ByNumbersChoice") {
     for (int attempt = 0; attempt < 20; ++attempt) {
       Json state = State();
       if (state["state"] == "Tabs" && state["session"] == "Off") Do("tap-rock " + id);
       for (int frame = 0; frame < 30; ++frame) {
-        if (Shown("SelectModePopup/Card")) Do("tap ByNumbersChoice");
+        if (Shown("SelectModePopup/Card")) Do("tap " + mode);
         state = State();
         if (state["session"] == "Paint" && state["state"] == "Create") return;
         Do("frames 1");
@@ -275,6 +275,34 @@ TEST_F(HintsFlowTest, TheCancelQuestionHoldsTheIdleHintBack) {
   EXPECT_FALSE(Shown("CreateCancelPopup"));
   EXPECT_FALSE(Shown("HintMarker/LoopingMarker")) << "closing the question starts the countdown again";
   Do("until HintMarker/LoopingMarker 3");
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
+// Free paint has no idle hint, and a countdown of zero switches it off; the same stillness on a later rock in paint
+// by numbers brings the marker over the hint button.
+TEST_F(HintsFlowTest, NoIdleHintInFreePaintOrWithACountdownOfZero) {
+  SetRemoteConfig({{"HintOnboardingDelay", 2}, {"HintOnboardingDelayRock1", 2}, {"ModeSelectionActive", true}});
+  Launch();
+  PaintTheFirstArea();
+  LeavePaintedPainting();
+  const auto stillMarker = [this](const char* mode) {
+    TapRockUntilItOpens(FreshRock(), mode);
+    EXPECT_EQ(State()["mode"], std::string(mode) == "FreePaintChoice" ? "FreePaint" : "PaintByNumbers");
+    Do("frames 510");
+    const bool shown = Shown("HintMarker/LoopingMarker");
+    LeavePainting();
+    return shown;
+  };
+  EXPECT_FALSE(stillMarker("FreePaintChoice")) << "free paint";
+  EXPECT_TRUE(stillMarker("ByNumbersChoice")) << "paint by numbers";
+
+  Quit();
+  SetRemoteConfig({{"HintOnboardingDelay", 0}, {"HintOnboardingDelayRock1", 0}, {"ModeSelectionActive", true}});
+  session.Start();
+  RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
+  Do("frames 120");
+  EXPECT_FALSE(stillMarker("ByNumbersChoice")) << "a countdown of zero";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
