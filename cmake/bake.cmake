@@ -48,3 +48,22 @@ add_custom_command(
   COMMENT "Drawing the number digits"
   VERBATIM)
 add_custom_target(digits ALL DEPENDS ${digit_atlas})
+
+# Makes the sound effects (content/sounds/*.json) and music loops (content/music/*.json) from their sources into
+# ${TESSARY_BAKED_CONTENT}/sounds and /music, one command a clip.
+foreach(kind sounds music)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/${kind}/*.json)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    set(clip ${TESSARY_BAKED_CONTENT}/${kind}/${name}.wav)
+    add_custom_command(
+      OUTPUT ${clip}
+      COMMAND ${baker} sound ${source} ${TESSARY_BAKED_CONTENT}/${kind}
+      DEPENDS ${source} ${baker_dependency}
+      COMMENT "Making ${kind} ${name}"
+      JOB_POOL bake
+      VERBATIM)
+    list(APPEND baked_sounds ${clip})
+  endforeach()
+endforeach()
+add_custom_target(sounds ALL DEPENDS ${baked_sounds})

@@ -7,7 +7,7 @@
 
 namespace TessaryBake {
 
-/// The "bake" and "digits" commands, shared by tessary-bake and tessary-tools.
+/// The "bake", "digits" and "sound" commands, shared by tessary-bake and tessary-tools.
 class BakeCommands {
  public:
   explicit BakeCommands(CLI::App& cli);
@@ -17,7 +17,8 @@ class BakeCommands {
  private:
   CLI::App* bake_ = nullptr;
   CLI::App* digits_ = nullptr;
-  std::vector<std::string> bakePaths_;
+  CLI::App* sound_ = nullptr;
+  std::vector<std::string> bakePaths_, soundPaths_;
   std::string palette_, preview_, digitsFile_;
 };
 

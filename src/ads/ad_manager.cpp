@@ -6,6 +6,7 @@
 #include "ads/ad_time.h"
 #include "ads/application_ads_helper.h"
 #include "ads/debug/ad_manager_debug_ui.h"
+#include "ads/providers/mediated_ad_network.h"
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -49,7 +50,7 @@ void AdManager::Awake() {
   Helper->Initialize();
   _debugUI = &AdManagerDebugUIExtension::InitializeDebugUI(*this, *Helper);
   InitEUStatus();
-  // The mediation partners are set up by the network provider when it starts; there is no creative debugger here.
+  MediationNetworkUtils::SetCreativeDebuggerEnabled(false);
 }
 
 void AdManager::Start() {
@@ -65,6 +66,7 @@ void AdManager::Init(bool isMature) {
   // Creation already reported the missing policy; without one there is nothing to decide with.
   if (!Helper) return;
   isInitialized_ = true;
+  PartnerAdsSettings::Init();
 
   std::exception_ptr failure;
   try {

@@ -99,10 +99,12 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
   bool IsStandardAdLoaded(AdType type);
   /// The refusal reason of the flow; empty when allowed.
   std::string GetAdNotAllowedReason(AdFlow flow, bool performChanges);
-  /// The network to show the flow's ad on, or none; may switch to the flow's backup flow.
+  /// The network to show the flow's ad on, or none. It may be the network of the flow's backup flow; the ad is
+  /// still shown and reported for `flow`.
   IAdNetwork* GetNetworkIfAvailable(AdFlow flow, bool performChanges, bool sendFailureEvents);
   /// The network of the flow's class when it is ready for the flow's kind.
   IAdNetwork* GetReadyNetworkByFlow(AdFlow flow);
+  /// As `GetNetworkIfAvailable`, for a network found (or not) and the flow's refusal reason.
   IAdNetwork* ValidateReadyNet(AdFlow flow, IAdNetwork* readyNet, const std::string& notAllowedReason,
                                bool performChanges, bool sendFailureEvents);
   /// The policy's counter step, then the rewarded allowance for rewarded flows.

@@ -59,12 +59,12 @@ void AdManager::UpdateBannerView(bool sendFailureEvents) {
 }
 
 void AdManager::TryActivateBannerNetwork(bool sendFailureEvents) {
-  IAdNetwork* net = GetNetworkIfAvailable(_bannerFlow, false, sendFailureEvents);
+  AdFlow flow = _bannerFlow;
+  IAdNetwork* net = GetNetworkIfAvailable(flow, false, sendFailureEvents);
   if (!net) return;
   Helper->SendToCrashAnalyticsLog("[CLT/AdManager]: about to show banner.");
   _activeBannerNet = net;
   const Engine::Handle<AdManager> self(this);
-  const AdFlow flow = _bannerFlow;
   net->Show(
       AdType::Banner,
       [self, net](AdResult result) {

@@ -50,6 +50,10 @@
 #include "ui/play/play_menu_panel.h"
 #include "ui/play/repaint_popup.h"
 #include "ui/rating/rate_popup.h"
+#include "ui/settings/about_panel.h"
+#include "ui/settings/legal_pages_opener.h"
+#include "ui/settings/sound_toggle.h"
+#include "ui/settings/vibrations_toggle.h"
 #include "ui/share/share_image_panel.h"
 #include "ui/shell/ignore_activation.h"
 #include "ui/shell/modal_panel.h"
@@ -59,6 +63,10 @@
 namespace Tessary {
 
 void RegisterScreenComponents(Engine::TypeRegistry& registry) {
+  InstallLegalPagesOpener();
+  registry.Register<AboutPanel>();
+  registry.Register<SoundToggle>();
+  registry.Register<VibrationsToggle>();
   registry.Register<TessaryUI>();
   registry.Register<PlonketUI>();
   registry.Register<ModalPanel>();

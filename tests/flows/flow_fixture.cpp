@@ -68,7 +68,14 @@ std::string FlowTest::FreshRock(const std::string& collection) {
 }
 
 Json FlowTest::OpenRock(const std::string& id) {
+  const std::string mode = State()["mode"];
   Do("tap-rock " + id);
+  // A new rock may first ask how to paint it: the answer is the game's mode of the moment.
+  for (int frame = 0; frame < 30 && !Shown("SelectModePopup/Card"); ++frame) Do("frames 1");
+  if (Shown("SelectModePopup/Card")) {
+    Do("frames 20");
+    Do(mode == "FreePaint" ? "tap FreePaintChoice" : "tap ByNumbersChoice");
+  }
   Json state = Do("state");
   for (int frame = 0; frame < 600 && !(state["session"] == "Paint" && state["state"] == "Create"); ++frame) {
     Do("frames 1");
@@ -151,7 +158,8 @@ void FlowTest::FinishAndReturnToMenu() {
   RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the play menu");
   TapWhenShown("ContinueButton", 20);
   RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 30, "the collection menu");
-  Do("frames 60");
+  // The menu reveals the new icon (a scroll, the pop and the lock's progress) and takes no taps until it is done.
+  Do("frames 240");
   EXPECT_TRUE(State()["rock"].is_null()) << "the menu shows no rock";
 }
 

@@ -47,8 +47,8 @@ class FlowTest : public ::testing::Test {
   /// The first unlocked, unpainted rock of the menu, or of `collection` when given.
   std::string FreshRock(const std::string& collection = "");
 
-  /// Taps the rock in the menu, waits for its painting session to begin and lets the screen settle. Answers the
-  /// state of the session's first frame.
+  /// Taps the rock in the menu, answers the mode question with the game's mode when it is asked, waits for its
+  /// painting session to begin and lets the screen settle. Answers the state of the session's first frame.
   nlohmann::json OpenRock(const std::string& id);
   /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
   /// every area is painted. Answers the number of areas tapped.
@@ -61,7 +61,8 @@ class FlowTest : public ::testing::Test {
 
   /// Waits until the path is shown, then taps it.
   void TapWhenShown(const std::string& path, double seconds = 10);
-  /// From a finished painting: the next button, the play menu, its continue button, the collection menu.
+  /// From a finished painting: the next button, the play menu, its continue button, the collection menu, and the
+  /// menu's reveal of the new icon.
   void FinishAndReturnToMenu();
 
   /// Painting files in the data folder.

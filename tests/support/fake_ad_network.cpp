@@ -22,6 +22,7 @@ void FakeAdNetwork::Show(AdType type, std::function<void(AdResult)> onComplete, 
       onComplete(AdResult::Failed);
     return;
   }
+  LastCompletion = onComplete;
   if (!Ready.contains(type)) {
     if (onComplete) onComplete(AdResult::Failed);
     return;
@@ -120,7 +121,8 @@ std::string FakeAdsHelper::GetAdNotAllowedReason(AdFlow flow, bool) {
   return found == Reasons.end() ? "" : found->second;
 }
 
-std::string FakeAdsHelper::RequestAdByFlow(AdFlow flow, bool, IAdNetwork*) {
+std::string FakeAdsHelper::RequestAdByFlow(AdFlow flow, bool performChanges, IAdNetwork*) {
+  CounterSteps.emplace_back(flow, performChanges);
   const auto found = CounterReasons.find(flow);
   return found == CounterReasons.end() ? "" : found->second;
 }
@@ -170,7 +172,7 @@ bool HasSettingsStore() {
 
 }  // namespace
 
-FakeAds::FakeAds(bool init) {
+FakeAds::FakeAds(bool init, bool askRegion) {
   if (!HasSettingsStore() || !Services::ServiceHub::Exists()) folder_ = std::make_unique<ScratchFolder>();
   if (!Services::ServiceHub::Exists()) {
     Services::ServiceHub::Install(Services::ServiceFolders::Below(folder_->Path() / "services"));
@@ -181,7 +183,7 @@ FakeAds::FakeAds(bool init) {
                                                        folder_->Path() / "settings.json");
     Kelvorin::SDK::KelvorinPrefs::UseStore(store_.get());
   }
-  if (!Kelvorin::SDK::KelvorinPrefs::Contains(Services::AdManagerLink::AdIsEuKey))
+  if (!askRegion && !Kelvorin::SDK::KelvorinPrefs::Contains(Services::AdManagerLink::AdIsEuKey))
     Kelvorin::SDK::KelvorinPrefs::Set(Services::AdManagerLink::AdIsEuKey, 0);
 
   Engine::Object& object = Engine::Object::Create("Ads");

@@ -48,6 +48,9 @@ class FakeAdNetwork : public IAdNetwork {
   int Refreshes = 0;
   std::vector<bool> Pauses;
   std::vector<AdType> ForcedFinishes;
+  /// The completion of the last full-screen show, kept after it ran: a test calls it again as a network that
+  /// reports twice would.
+  std::function<void(AdResult)> LastCompletion;
 
   /// A full-screen ad is on screen.
   bool Playing() const { return static_cast<bool>(onComplete_); }
@@ -84,12 +87,6 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
     bool CountEvent = false;
     std::optional<float> ValueToSum;
   };
-  struct Tracked {
-    std::string Name;
-    double Price = 0;
-    std::string Currency;
-    std::map<std::string, std::string> Extra;
-  };
   struct Backup {
     std::string Reason;
     AdFlow Flow;
@@ -116,7 +113,6 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
 
   /// What the manager did through the policy.
   std::vector<Event> Events;
-  std::vector<Tracked> TrackingEvents;
   std::vector<std::string> CrashLines;
   std::vector<std::string> DevAlerts;
   std::vector<std::string> Exceptions;
@@ -125,6 +121,8 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
   /// The flows the manager asked the policy about, in order.
   std::vector<AdFlow> Asked;
   std::vector<bool> InitializeAdsCalls;
+  /// Every counter step: the flow and whether it made changes.
+  std::vector<std::pair<AdFlow, bool>> CounterSteps;
   int BannerViewUpdates = 0;
   int HeavyGraphicsOff = 0, HeavyGraphicsOn = 0;
   std::vector<AdResult> PostAdResults;
@@ -181,11 +179,12 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
 };
 
 /// An ad manager over a `FakeAdsHelper` on an object "Ads", initialised unless asked otherwise. Where the test has
-/// no stored settings or no service hub, it brings its own for its lifetime. The region answer is stored as
-/// outside the EU, so no lookup runs. On the way out it puts the manager's process-wide state back.
+/// no stored settings or no service hub, it brings its own for its lifetime. Unless `askRegion`, a region answer
+/// of outside the EU is stored first, so that no lookup runs. On the way out it puts the manager's process-wide
+/// state back.
 class FakeAds {
  public:
-  explicit FakeAds(bool init = true);
+  explicit FakeAds(bool init = true, bool askRegion = false);
   ~FakeAds();
   FakeAds(const FakeAds&) = delete;
   FakeAds& operator=(const FakeAds&) = delete;

@@ -35,6 +35,7 @@ class AdManagerDebugUI : public Engine::ComponentOf<AdManagerDebugUI> {
 /// The simulator of a build that has none: every operation does nothing.
 class FakeAdManagerDebugUI : public Engine::ComponentOf<FakeAdManagerDebugUI, AdManagerDebugUI> {
  public:
+  using AdManagerDebugUI::Initialize;
   void SetDummyBannerVisibility(bool, float) override {}
   void ShowDummyAd(const std::string&, Action, Action, Action) override {}
   void HideAdBackupClosePanel() override {}

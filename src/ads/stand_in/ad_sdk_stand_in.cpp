@@ -67,12 +67,17 @@ AdSdkStandIn::AdSdkStandIn() : partners_(std::make_unique<PartnersJournal>()) {}
 AdSdkStandIn::~AdSdkStandIn() = default;
 
 void WriteJournal(std::string_view call, std::string_view name, Services::JournalParams params) {
+  // Ads let go while the run ends may outlive its services; they make no new ones.
+  if (!Services::ServiceHub::Exists()) return;
   Services::JournalEntry entry{.Service = "ads", .Call = std::string(call), .Name = std::string(name)};
   if (!params.is_null()) entry.Params = std::move(params);
   Services::ServiceHub::Current().GetJournal().Write(entry);
 }
 
-const Services::AdSettings& Settings() { return Services::ServiceHub::Current().Config().Ads; }
+const Services::AdSettings& Settings() {
+  static const Services::AdSettings defaults;
+  return Services::ServiceHub::Exists() ? Services::ServiceHub::Current().Config().Ads : defaults;
+}
 
 void AnswerLater(std::function<void()> answer, double delaySeconds) {
   Services::ServiceHub::Current().Answers().Post(std::move(answer), delaySeconds);

@@ -5,7 +5,9 @@
 #include "engine/scene/object.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/music_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/tessary_manager.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/menu_focus.h"
@@ -37,9 +39,11 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
     ContinueWithMode(std::move(selection), last->isPBN ? GameMode::PaintByNumbers : GameMode::FreePaint);
     return;
   }
-  // A new rock asks for its mode when the popup is switched on and there is a popup to ask with.
+  // A new rock asks for its mode once onboarding is done, when the popup is switched on and there is a popup to ask
+  // with.
   const Engine::Object* popup = Interface().SelectModePopup.Get();
-  if (popup && Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
+  if (popup && OnBoardingManager::IsOnboardingDone() &&
+      Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
     StartRoutine(SelectModePopupCR(std::move(selection)));
     return;
   }
@@ -50,7 +54,10 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
 void RockCollectionManager::ContinueWithMode(RockSelection selection, GameMode mode) {
   Game().SetAndInitGameMode(mode);
   Kelvorin::SDK::KelvorinPrefs::Set(LastSelectedRockKey, selection.Name());
-  // The collection's music joins here once the music player exists.
+  if (MusicManager* music = MusicManager::Instance()) {
+    const RockSelection& chosen = currentSelection_ ? *currentSelection_ : selection;
+    if (chosen.Collection) music->PlayCollectionTrack(chosen.Collection->MusicTrack, chosen.Collection->MusicVolume);
+  }
   RockSelected.Invoke(currentSelection_ ? *currentSelection_ : selection);
 }
 

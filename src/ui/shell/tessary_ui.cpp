@@ -21,6 +21,7 @@
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_menu_panel.h"
+#include "ui/settings/about_panel.h"
 #include "ui/shell/ui_sprites.h"
 
 namespace Tessary {
@@ -34,6 +35,7 @@ void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
   fields.Field("RockCollectionMenu", &TessaryUI::RockCollectionMenu)
       .Field("Create", &TessaryUI::Create)
       .Field("Play", &TessaryUI::Play)
+      .Field("AboutPanel", &TessaryUI::AboutPanel)
       .Field("BannerPlace", &TessaryUI::BannerPlace)
       .Field("RepaintPopup", &TessaryUI::RepaintPopup)
       .Field("SelectModePopup", &TessaryUI::SelectModePopup)
@@ -49,6 +51,10 @@ void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
 void TessaryUI::Awake() {
   SingletonComponent::Awake();
   Kelvorin::Extended::Common::Utilities::LocateFieldObjects::Perform(*this);
+  if (Tessary::AboutPanel* about = AboutPanel.Get()) {
+    Kelvorin::Extended::Common::Utilities::LocateFieldObjects::LocateObjectFields(*about);
+    about->SetIsActive(false);
+  }
   if (PlayArea* play = Play.Get()) play->HideControlsPanel();
   canvas = GetObject().GetComponent<Engine::Canvas>();
   if (Engine::Canvas* own = canvas.Get()) own->SetSortingOrder(-1);
@@ -90,6 +96,7 @@ void TessaryUI::ShowCreateColorSelection() {
 
 void TessaryUI::ShowAboutPopup() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  if (Tessary::AboutPanel* about = AboutPanel.Get()) about->SetIsActive(true);
 }
 
 bool TessaryUI::IsAnyPopupActive() const {

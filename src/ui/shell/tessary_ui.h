@@ -19,6 +19,7 @@ class Toggle;
 
 namespace Tessary {
 
+class AboutPanel;
 class CreateArea;
 class HintMarker;
 class LockedRockProgressPanel;
@@ -54,6 +55,8 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   /// The main interface's create area; none while there is no main interface or it has none.
   static CreateArea* CurrentCreateArea();
   Engine::Handle<PlayArea> Play;
+  /// The settings panel; hidden when the interface is created.
+  Engine::Handle<Tessary::AboutPanel> AboutPanel;
   Engine::Handle<Engine::RectTransform> BannerPlace;
   /// The repaint confirmation of the play menu.
   Engine::Handle<Engine::RectTransform> RepaintPopup;
@@ -88,7 +91,7 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   /// When an edit starts: the numbered colour panel in paint-by-numbers; the create header without its home button
   /// and the palette, where it was, in free paint.
   void ShowCreateColorSelection();
-  /// The settings button. The settings panel arrives with its own screen.
+  /// The settings button: the click sound, then the settings panel.
   void ShowAboutPopup();
   /// Whether a direct child of `Popups` is active itself.
   bool IsAnyPopupActive() const;

@@ -183,7 +183,10 @@ TEST_F(MediatedNetworkTest, InterstitialFailingOnScreenEndsFailedAFrameLaterAndR
   Outcomes outcomes;
   network->Show(AdType::Interstitial, outcomes.Callback(), {});
   EXPECT_TRUE(outcomes.results.empty());
-  Frames(3);
+  // The SDK reports the failure on the next frame; the outcome follows one frame after that.
+  Frame();
+  EXPECT_TRUE(AdsJournal("showFailed").size() == 1 && outcomes.results.empty());
+  Frame();
   EXPECT_EQ(outcomes.results, std::vector<AdResult>{AdResult::Failed});
   EXPECT_EQ(LoadedUnits("Interstitial").size(), 2u) << "no fail delay for a failure on screen";
 }
