@@ -158,7 +158,8 @@ void FlowTest::FinishAndReturnToMenu() {
   RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the play menu");
   TapWhenShown("ContinueButton", 20);
   RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 30, "the collection menu");
-  Do("frames 60");
+  // The menu reveals the new icon (a scroll, the pop and the lock's progress) and takes no taps until it is done.
+  Do("frames 240");
   EXPECT_TRUE(State()["rock"].is_null()) << "the menu shows no rock";
 }
 

@@ -61,7 +61,8 @@ class FlowTest : public ::testing::Test {
 
   /// Waits until the path is shown, then taps it.
   void TapWhenShown(const std::string& path, double seconds = 10);
-  /// From a finished painting: the next button, the play menu, its continue button, the collection menu.
+  /// From a finished painting: the next button, the play menu, its continue button, the collection menu, and the
+  /// menu's reveal of the new icon.
   void FinishAndReturnToMenu();
 
   /// Painting files in the data folder.

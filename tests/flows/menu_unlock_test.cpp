@@ -23,14 +23,6 @@ class MenuUnlockFlowTest : public FlowTest {
     const Json text = Find(rock + "/ContentRoot/IconLocked/ProgressTrack/ProgressText");
     return text.empty() ? "" : text[0].value("text", "");
   }
-
-  /// Whether a tap on the rock now opens it: the menu takes no taps while it reveals.
-  bool MenuTakesTaps(const std::string& rock) {
-    Do("tap-rock " + rock);
-    Do("frames 2");
-    const bool opened = State()["session"] == "Paint";
-    return opened;
-  }
 };
 
 TEST_F(MenuUnlockFlowTest, PaintingACollectionRevealsEachIconAndPlaysTheUnlockingOfItsLockedRock) {
@@ -86,9 +78,7 @@ TEST_F(MenuUnlockFlowTest, PaintingACollectionRevealsEachIconAndPlaysTheUnlockin
   EXPECT_EQ(Rock(locked)["locked"], false);
 
   // The menu takes taps again, and the opened rock paints.
-  EXPECT_TRUE(MenuTakesTaps(locked));
-  Do("frames 90");
-  EXPECT_EQ(State()["rock"], locked);
+  OpenRock(locked);
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }

@@ -36,6 +36,12 @@ class SuggestionsFlowTest : public FlowTest {
   /// Taps a suggestion and waits for its painting to begin; answers the rock painted.
   std::string OpenSuggestion(const std::string& path) {
     Do("tap " + path);
+    // A new rock may first ask how to paint it.
+    for (int frame = 0; frame < 60 && !Shown("SelectModePopup/Card"); ++frame) Do("frames 1");
+    if (Shown("SelectModePopup/Card")) {
+      Do("frames 20");
+      Do("tap ByNumbersChoice");
+    }
     const Json state = RunUntil([](const Json& s) { return s["session"] == "Paint" && s["state"] == "Create"; }, 20,
                                 "the suggested rock's painting");
     return state["rock"];

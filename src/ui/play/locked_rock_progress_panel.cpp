@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/binding/locate_field_objects.h"
@@ -29,7 +30,13 @@ void Grow(Engine::Component* part, float scale) {
                            },
                            Engine::Vector3(scale), 0.5F)
       .SetEase(Engine::Ease::OutBack)
-      .SetTarget(&part->GetTransform());
+      .SetTarget(&part->GetTransform())
+      // Texts measure themselves at their drawn size: a layout settled while the part was at scale zero would keep
+      // them at no width.
+      .OnUpdate([target] {
+        if (auto* rect = target ? dynamic_cast<Engine::RectTransform*>(target.Get()) : nullptr)
+          Engine::ForceRebuildLayoutImmediate(*rect);
+      });
 }
 
 void Shrink(Engine::Component* part) {

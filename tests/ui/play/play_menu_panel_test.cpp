@@ -155,6 +155,8 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
 
 TEST_F(PlayMenuTest, ASuggestionWhoseModeQuestionIsCancelledEndsOnTheMenu) {
   Remote("ModeSelectionActive", "true");
+  // A player past the first painting, whom the popup asks.
+  Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
   for (const SelectedMode answer : {SelectedMode::Cancelled, SelectedMode::PaintByNumber}) {
     Select("Fox");
     ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
