@@ -15,6 +15,26 @@ constexpr const char* Popup = "ExtraHintPopup/EmptyPanelV2/Card";
 
 class HintsFlowTest : public FlowTest {
  protected:
+  /// Taps the rock until its painting begins: a menu still busy with an icon's reveal lets a tap pass. Returns on
+  /// the painting's first frame.
+  void TapRockUntilItOpens(const std::string& id) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      Json state = State();
+      if (state["state"] == "Tabs" && state["session"] == "Off") Do("tap-rock " + id);
+      for (int frame = 0; frame < 30; ++frame) {
+        if (Shown("SelectModePopup/Card")) Do("tap ByNumbersChoice");
+        state = State();
+        if (state["session"] == "Paint" && state["state"] == "Create") return;
+        Do("frames 1");
+      }
+    }
+    FAIL() << "the painting of " << id << " did not begin";
+  }
+  /// Opens the menu's first fresh rock and lets the create area settle.
+  void OpenFreshRock() {
+    TapRockUntilItOpens(FreshRock());
+    Do("frames 90");
+  }
   /// Home from the painting on screen, back to the collection menu.
   void LeavePainting() {
     Do("tap HomeButton");
@@ -33,7 +53,7 @@ class HintsFlowTest : public FlowTest {
   }
   /// The first painting's lesson: the marker shows an area to paint, and a tap on it ends the lesson.
   void PaintTheFirstArea() {
-    OpenRock(FreshRock());
+    OpenFreshRock();
     Do("until HintMarker/LoopingMarker 10");
     const Json marker = Find("HintMarker/LoopingMarker")[0];
     Do("tap " + std::to_string(marker["x"].get<double>()) + " " + std::to_string(marker["y"].get<double>()));
@@ -50,7 +70,7 @@ class HintsFlowTest : public FlowTest {
   /// Opens a rock and goes home again: a return to the main menu. The first one also ends the first painting, from
   /// which on the hint button shows.
   void VisitMenu() {
-    OpenRock(FreshRock());
+    OpenFreshRock();
     LeavePainting();
   }
   /// The count on the hint button of the painting on screen.
@@ -75,8 +95,7 @@ TEST_F(HintsFlowTest, AHintZoomsOntoAnAreaOfTheSelectedNumberUnderTheMarker) {
   SetRemoteConfig({{"FirstPaintOnboardingType", 0}});
   Launch();
   VisitMenu();
-  const std::string rock = FreshRock();
-  Do("tap-rock " + rock);
+  TapRockUntilItOpens(FreshRock());
   // In a painting's first second the button is there but no number is chosen yet: a press does nothing.
   for (int frame = 0; frame < 300 && !Shown(HintButton); ++frame) Do("frames 1");
   ASSERT_TRUE(Shown(HintButton));
@@ -140,7 +159,7 @@ TEST_F(HintsFlowTest, TheFreeHintPopupComesAnHourAfterTheFirstLaunchThenOnceADay
   Do("frames 150");
   EXPECT_FALSE(Shown("ExtraHintPopup")) << "the popup closes once the hint has arrived";
 
-  OpenRock(FreshRock());
+  OpenFreshRock();
   EXPECT_EQ(HintsLeft(), "3") << "the starting two and the one claimed";
   LeavePainting();
   EXPECT_FALSE(PopupShown()) << "one gift a day";
@@ -159,7 +178,7 @@ TEST_F(HintsFlowTest, TheFreeHintPopupComesAnHourAfterTheFirstLaunchThenOnceADay
   RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
   Do("frames 120");
   EXPECT_FALSE(PopupShown()) << "a restart the same day brings no second gift";
-  OpenRock(FreshRock());
+  OpenFreshRock();
   EXPECT_EQ(HintsLeft(), "4") << "the count outlives the restart";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
@@ -176,7 +195,7 @@ TEST_F(HintsFlowTest, AStillPlayerIsShownTheHintButtonUntilTheyAskForAHint) {
       << "the marker sits on an unpainted area of the selected number";
   LeavePaintedPainting();
 
-  OpenRock(FreshRock());
+  OpenFreshRock();
   const Json finger = Find(std::string(HintButton) + "/FingerPos");
   ASSERT_EQ(finger.size(), 1u);
 
@@ -202,7 +221,7 @@ TEST_F(HintsFlowTest, AStillPlayerIsShownTheHintButtonUntilTheyAskForAHint) {
 
   // The next painting counts down again.
   LeavePainting();
-  OpenRock(FreshRock());
+  OpenFreshRock();
   Do("until HintMarker/LoopingMarker 5");
   EXPECT_EQ(State()["errors"], 0);
   Quit();
@@ -213,7 +232,7 @@ TEST_F(HintsFlowTest, TheCancelQuestionHoldsTheIdleHintBack) {
   Launch();
   PaintTheFirstArea();
   LeavePaintedPainting();
-  OpenRock(FreshRock());
+  OpenFreshRock();
   Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
   Do("frames 15");
   for (const Json& area : Areas())
@@ -242,7 +261,7 @@ TEST_F(HintsFlowTest, WithNoHintLeftAVideoEarnsOne) {
   Launch();
   Do("frames 1260");  // a first run's ads load after 20 s
   VisitMenu();
-  OpenRock(FreshRock());
+  OpenFreshRock();
   EXPECT_EQ(HintsLeft(), "hidden");
   EXPECT_TRUE(Shown(std::string(HintButton) + "/RewardVideoIcon"));
   const Json before = Areas();
@@ -299,7 +318,7 @@ TEST_F(HintsFlowTest, ThePopupsVideoEarnsThreeHintsOnlyWhenWatched) {
   RunUntil([](const Json& s) { return s["paused"] == false; }, 10, "the game after the video");
   Do("frames 150");
   EXPECT_FALSE(Shown("ExtraHintPopup"));
-  OpenRock(FreshRock());
+  OpenFreshRock();
   EXPECT_EQ(HintsLeft(), "5") << "the starting two and the three of the video";
   EXPECT_EQ(State()["errors"], 0);
   Quit();

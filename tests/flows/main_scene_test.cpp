@@ -13,6 +13,11 @@ TEST_F(FlowTest, TheModeQuestionOpensTheRockInTheChosenModeOrLeavesTheMenuAsItWa
   SetRemoteConfig({{"ModeSelectionActive", true}, {"FirstPaintOnboardingType", 0}});
   Launch();
   const std::string rock = FreshRock();
+  // A new player's first rock opens without the question; leaving it makes the player a returning one.
+  OpenRock(rock);
+  Do("tap HomeButton");
+  RunUntil(InMenu, 10, "the menu");
+  Do("frames 60");
 
   struct Answer {
     const char* tap;   // what the player taps

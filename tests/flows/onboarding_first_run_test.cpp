@@ -12,18 +12,11 @@ using Json = nlohmann::json;
 
 class OnboardingFlowTest : public FlowTest {
  protected:
-  /// From an empty home folder to the collection menu, agreeing to the privacy gate when it asks.
+  /// From an empty home folder to the collection menu, past the privacy gate that a first run shows.
   void FirstLaunch() {
-    session.Start();
-    RunUntil(
-        [this](const Json& s) { return (s["ready"] == true && s["state"] == "Tabs") || Shown("PrivacyGatePanel"); }, 60,
-        "the gate or the menu");
-    if (Shown("PrivacyGatePanel")) {
-      Do("tap PrivacyGatePanel/*/AgreeToggle");
-      TapWhenShown("PrivacyGatePanel/*/ContinueButton");
-    }
-    RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
-    Do("frames 120");
+    Launch(/*passGate=*/false);
+    EXPECT_TRUE(Shown("PrivacyGatePanel") || Shown("GDPRGatePanel")) << "a first run asks first";
+    PassGate();
   }
 
   /// The stored int of `key` in the settings file; -1 when absent.
