@@ -13,6 +13,7 @@
 #include "game/backgrounds/painting_background.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 
@@ -33,6 +34,7 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlonketSound>();
   registry.Register<RockCollectionManager>();
   registry.Register<RockButtonIconManager>();
+  registry.Register<OnBoardingManager>();
 }
 
 }  // namespace Tessary

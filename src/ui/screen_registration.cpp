@@ -31,6 +31,7 @@
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
+#include "ui/onboarding/hint_marker.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
 #include "ui/palette/disc_image.h"
@@ -76,6 +77,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<IndexedProgressRing>();
   registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
+  registry.Register<HintMarker>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();

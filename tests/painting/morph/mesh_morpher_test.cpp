@@ -172,21 +172,21 @@ TEST_F(RockTest, TouchingFeedsTheWrinkleAtTheHitAndReleasesItOnTheLift) {
 
 TEST_F(RockTest, TheOnboardingFingerDentsAndSoundsButIsNotTheUsers) {
   Engine::Object& panelObject = Engine::Object::Create("FingerPanel");
-  Engine::Object& pointer = Engine::Object::Create("Pointer", &panelObject.GetTransform());
+  Engine::Object& pointer = Engine::Object::Create("FingerTarget", &panelObject.GetTransform());
   auto& panel = panelObject.AddComponent<FingerPanel>();
-  panel.Pointer = &pointer;
+  panel.FingerTarget = &pointer.GetTransform();
   const Vector2 centre = ScreenOf({0, 0, 0});
   pointer.GetTransform().SetPosition({centre, 0});
   PlonketUI::FingerPanel = &panel;
 
-  panel.SetPlonking(true);
+  panel.SetState(FingerPanel::State::PLONK);
   Frames(40);
   EXPECT_GT(MaxDisplacement(), 0.05F);
   EXPECT_EQ(audio->Sounds(), std::vector<std::string>{"press"});
   EXPECT_TRUE(controller->Plonks.empty());
   EXPECT_FALSE(morpher->IsFingerTouching());
 
-  panel.SetPlonking(false);
+  panel.SetState(FingerPanel::State::OFF);
   const int noMoves = audio->NoMoves;
   Frame();
   EXPECT_EQ(audio->Sounds(), (std::vector<std::string>{"press", "release"})) << "processed once as lifting";

@@ -56,8 +56,7 @@ class PlonketUITest : public ScreenTest {
     busy = &Node("BusyPanel", canvas, false);
     busy->AddComponent<Engine::Image>().SetColor(authoredBusy);
     Object& finger = Panel<FingerPanel>("FingerPanel", canvas);
-    pointer = &Node("Pointer", finger.GetTransform());
-    finger.GetComponent<FingerPanel>()->Pointer = pointer;
+    pointer = &Node("FingerTarget", finger.GetTransform());
     Node("DebugiPhoneXBorder", canvas);
     Panel<UpdatePanel>("UpdatePanel", canvas, false);
     Panel<UndoRedoPanel>("UndoRedoPanel", create);
