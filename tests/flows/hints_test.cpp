@@ -1,5 +1,8 @@
 // Hints played by taps: the hint button's zoom onto an area, and the daily free-hint popup by a moved clock.
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "flows/flow_fixture.h"
@@ -17,12 +20,12 @@ class HintsFlowTest : public FlowTest {
  protected:
   /// Taps the rock until its painting begins: a menu still busy with an icon's reveal lets a tap pass. Returns on
   /// the painting's first frame.
-  void TapRockUntilItOpens(const std::string& id) {
+  void TapRockUntilItOpens(const std::string& id, const std::string& mode = "ByNumbersChoice") {
     for (int attempt = 0; attempt < 20; ++attempt) {
       Json state = State();
       if (state["state"] == "Tabs" && state["session"] == "Off") Do("tap-rock " + id);
       for (int frame = 0; frame < 30; ++frame) {
-        if (Shown("SelectModePopup/Card")) Do("tap ByNumbersChoice");
+        if (Shown("SelectModePopup/Card")) Do("tap " + mode);
         state = State();
         if (state["session"] == "Paint" && state["state"] == "Create") return;
         Do("frames 1");
@@ -138,6 +141,28 @@ TEST_F(HintsFlowTest, AHintZoomsOntoAnAreaOfTheSelectedNumberUnderTheMarker) {
   TapArea(settled);
   for (const Json& now : Areas())
     if (now["area"] == area["area"]) EXPECT_EQ(now["painted"], true) << "a tap on the marked area paints it";
+
+  // A painted area is no target: on the number with the most areas, each hint marks one still unpainted.
+  std::map<int, int> unpainted;
+  for (const Json& each : Areas())
+    if (each["painted"] == false && !each["number"].is_null()) ++unpainted[each["number"].get<int>()];
+  const auto most = std::ranges::max_element(unpainted, {}, [](const auto& entry) { return entry.second; });
+  ASSERT_GE(most->second, 2);
+  Do("tap IndexedColoringCreatePanel/IndexedColorButton_" + std::to_string(most->first) + "_*");
+  Do("frames 15");
+  ASSERT_EQ(State()["selected_number"], most->first);
+  std::set<int> marked;
+  for (int hint = 0; hint < 2; ++hint) {
+    PressHint();
+    Do("frames 40");
+    const Json shown = Find("HintMarker/NormalMarker");
+    ASSERT_EQ(shown.size(), 1u);
+    const Json target = AreaNear(Areas(), most->first, shown[0]["x"], shown[0]["y"], 2);
+    ASSERT_FALSE(target.is_null()) << "hint " << hint << " marks an unpainted area of number " << most->first;
+    EXPECT_TRUE(marked.insert(target["area"].get<int>()).second) << "area " << target["area"] << " again";
+    TapArea(target);
+  }
+  EXPECT_EQ(HintsLeft(), "2");
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
@@ -250,6 +275,34 @@ TEST_F(HintsFlowTest, TheCancelQuestionHoldsTheIdleHintBack) {
   EXPECT_FALSE(Shown("CreateCancelPopup"));
   EXPECT_FALSE(Shown("HintMarker/LoopingMarker")) << "closing the question starts the countdown again";
   Do("until HintMarker/LoopingMarker 3");
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
+// Free paint has no idle hint, and a countdown of zero switches it off; the same stillness on a later rock in paint
+// by numbers brings the marker over the hint button.
+TEST_F(HintsFlowTest, NoIdleHintInFreePaintOrWithACountdownOfZero) {
+  SetRemoteConfig({{"HintOnboardingDelay", 2}, {"HintOnboardingDelayRock1", 2}, {"ModeSelectionActive", true}});
+  Launch();
+  PaintTheFirstArea();
+  LeavePaintedPainting();
+  const auto stillMarker = [this](const char* mode) {
+    TapRockUntilItOpens(FreshRock(), mode);
+    EXPECT_EQ(State()["mode"], std::string(mode) == "FreePaintChoice" ? "FreePaint" : "PaintByNumbers");
+    Do("frames 510");
+    const bool shown = Shown("HintMarker/LoopingMarker");
+    LeavePainting();
+    return shown;
+  };
+  EXPECT_FALSE(stillMarker("FreePaintChoice")) << "free paint";
+  EXPECT_TRUE(stillMarker("ByNumbersChoice")) << "paint by numbers";
+
+  Quit();
+  SetRemoteConfig({{"HintOnboardingDelay", 0}, {"HintOnboardingDelayRock1", 0}, {"ModeSelectionActive", true}});
+  session.Start();
+  RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
+  Do("frames 120");
+  EXPECT_FALSE(stillMarker("ByNumbersChoice")) << "a countdown of zero";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
