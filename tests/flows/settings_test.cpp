@@ -36,7 +36,6 @@ class SettingsFlowTest : public FlowTest {
 TEST_F(SettingsFlowTest, EverySettingChangedInThePanelOutlivesARestart) {
   // A device that vibrates, so that its switch shows; the ad network still fills no ads.
   SetServices({{"ads", {{"fill", false}}}, {"device", {{"haptics", true}}}});
-  SetRemoteConfig({{"MenuOnboardingEnabled", false}});
   Launch();
   OpenSettings();
   const char* rows[] = {"SoundEffects", "Music", "Vibrations"};
