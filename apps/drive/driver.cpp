@@ -162,6 +162,7 @@ Json Driver::Find(const std::string& path) {
                   {"width", node.Bounds.width},
                   {"height", node.Bounds.height}};
     if (node.Text) entry["text"] = *node.Text;
+    if (!node.TextFits) entry["overflows"] = true;
     nodes.push_back(std::move(entry));
   }
   return {{"ok", true}, {"nodes", nodes}};

@@ -15,6 +15,8 @@ struct NodeView {
   std::string Path;
   Engine::Rect Bounds;
   std::optional<std::string> Text;
+  /// False for a text whose last drawing left characters out of its box (cut, or spilling over).
+  bool TextFits = true;
 };
 
 /// Whether a node is shown: active in the hierarchy, not being destroyed, with non-zero scale and opacity.

@@ -20,7 +20,10 @@ bool IsShown(const Engine::Object& object) {
 
 std::optional<NodeView> Describe(Engine::Object& object) {
   NodeView view{.Object = &object};
-  if (auto* text = object.GetComponent<Engine::Text>()) view.Text = text->Content();
+  if (auto* text = object.GetComponent<Engine::Text>()) {
+    view.Text = text->Shown();
+    view.TextFits = text->Layout().Fits;
+  }
   const float height = static_cast<float>(Engine::Screen::Height());
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object.GetTransform())) {
     auto* canvas = object.GetComponentInParent<Engine::Canvas>();

@@ -15,6 +15,7 @@
 #include "foundation/legacy/game_utils_search.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/app/app_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "painting/painter/mesh_painter.h"
 #include "platform/log.h"
@@ -125,7 +126,7 @@ bool IsBannerState(GameState state) {
 
 void TessaryManager::UpdateBanner() {
   AdManager* ads = AdManager::Instance();
-  if (!ads || !OnboardingDone()) return;
+  if (!ads || !OnBoardingManager::IsOnboardingDone()) return;
   switch (PlonketUI::ShouldModalHideBanner()) {
     case ModalPanel::BannerUseType::HideBanner: ads->OnModalPanelShowing(true); break;
     case ModalPanel::BannerUseType::DisableBanner: ads->Hide(); break;
@@ -158,11 +159,7 @@ void TessaryManager::ShowNotificationNoInternet() {
   NotificationPanel::ShowNotification("No internet connection. Please connect.");
 }
 
-bool TessaryManager::OnboardingDone() {
-  return KelvorinPrefs::GetOrCreate<int>("TotalRocksCreated", 0) +
-             KelvorinPrefs::GetOrCreate<int>("TotalRocksCreateCancels", 0) >
-         0;
-}
+bool TessaryManager::OnboardingDone() { return OnBoardingManager::IsOnboardingDone(); }
 
 OnboardingState TessaryManager::GetOnboardingState() { return OnboardingState::PostCreateQuest; }
 

@@ -120,7 +120,7 @@ class TessaryManager : public Kelvorin::SDK::SingletonComponent<TessaryManager> 
 
   /// Toast "No internet connection. Please connect.".
   static void ShowNotificationNoInternet();
-  /// Onboarding counts as done once a painting was finished or cancelled.
+  /// `OnBoardingManager::IsOnboardingDone`: a painting was finished or cancelled.
   static bool OnboardingDone();
   /// Always `PostCreateQuest`; the setter only stores "ONBOARDING_STATE_KEY".
   static Tessary::OnboardingState GetOnboardingState();

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_loader.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/hint_system_manager.h"
@@ -57,6 +58,7 @@ Engine::Routine TessaryManager::LaunchFlow() {
   SetAndInitGameMode(gameMode_);
   if (PlayMenuPanel* playMenu = PlayMenu())
     playMenu->RepaintRequested.AddListener(*this, [] { OpenRepaint::Perform(); });
+  if (OnBoardingManager* onboarding = OnBoardingManager::Instance()) onboarding->Initialize();
 
   const bool alreadyOpen = state_ != GameState::Off;
   const bool recovered = !alreadyOpen && RemoteConfigHelper::GetBool("Autosave", false) && PlonketCreate::Instance() &&
@@ -140,6 +142,7 @@ void TessaryManager::ShowMainMenu(bool /*showRatingPanel*/) {
 
   if (PlonketCreate* session = PlonketCreate::Instance()) session->OnFinalize(false);
   if (RockCollectionMenu* menu = Menu()) menu->Show();
+  if (HintSystemManager* hints = HintSystemManager::Instance()) hints->TryShowHintGift();
   isMenuAfterCreation_ = plonketCreationCompleted_;
   Components::Managers::AppManagerAnalytics::AnalyticsEvent("ShowTabs");
   SetState(GameState::Tabs);

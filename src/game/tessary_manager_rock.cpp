@@ -140,6 +140,7 @@ void TessaryManager::BuildRock(RockRebuildOptions options) {
   if (!zoomPan) zoomPan = &rock.AddComponent<MeshPinchPan>();
   currentZoomPan_ = &zoomPan->Initialize();
   currentHintFocus_ = rock.GetComponentInChildren<MeshHintFocus>(true);
+  if (MeshHintFocus* focus = currentHintFocus_.Get()) focus->Initialize();
 
   ValidateIndexedColoring::Perform(rockData, painter, data);
   painter.Init(currentData_, options);

@@ -6,6 +6,7 @@
 #include "ui/create/create_done_experience_manager.h"
 #include "ui/create/create_header_panel.h"
 #include "ui/create/create_ready_panel.h"
+#include "ui/create/hint_button.h"
 #include "ui/create/indexed_color_button.h"
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/create/indexed_coloring_progress_bar.h"
@@ -28,22 +29,31 @@
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
 #include "ui/menu/select_mode_popup.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/onboarding/finger_panel.h"
+#include "ui/onboarding/first_paint_onboarding.h"
 #include "ui/onboarding/hint_marker.h"
+#include "ui/onboarding/hint_onboarding.h"
+#include "ui/onboarding/menu/collection_menu_onboarding.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
 #include "ui/palette/disc_image.h"
 #include "ui/palette/element_name_panel.h"
 #include "ui/palette/hider.h"
 #include "ui/play/locked_rock_progress_panel.h"
+#include "ui/play/locked_suggestion_animation.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_area_preview.h"
 #include "ui/play/play_area_rock_button.h"
 #include "ui/play/play_menu_panel.h"
 #include "ui/play/repaint_popup.h"
 #include "ui/rating/rate_popup.h"
+#include "ui/settings/about_panel.h"
+#include "ui/settings/legal_pages_opener.h"
+#include "ui/settings/sound_toggle.h"
+#include "ui/settings/vibrations_toggle.h"
 #include "ui/share/share_image_panel.h"
 #include "ui/shell/ignore_activation.h"
 #include "ui/shell/modal_panel.h"
@@ -53,6 +63,10 @@
 namespace Tessary {
 
 void RegisterScreenComponents(Engine::TypeRegistry& registry) {
+  InstallLegalPagesOpener();
+  registry.Register<AboutPanel>();
+  registry.Register<SoundToggle>();
+  registry.Register<VibrationsToggle>();
   registry.Register<TessaryUI>();
   registry.Register<PlonketUI>();
   registry.Register<ModalPanel>();
@@ -61,10 +75,14 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<PlayMenuPanel>();
   registry.Register<PlayAreaRockButton>();
   registry.Register<LockedRockProgressPanel>();
+  registry.Register<LockedSuggestionAnimation>();
+  registry.Register<WelcomePanel>();
+  registry.Register<CollectionMenuOnboarding>();
   registry.Register<RepaintPopup>();
   registry.Register<PlayAreaPreview>();
   registry.Register<CreateArea>();
   registry.Register<CreateHeaderPanel>();
+  registry.Register<HintButton>();
   registry.Register<CreateReadyPanel>();
   registry.Register<ColorPalette>();
   registry.Register<UndoRedoPanel>();
@@ -78,6 +96,9 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
   registry.Register<HintMarker>();
+  registry.Register<HintOnboarding>();
+  registry.Register<FirstPaintOnboarding>();
+  registry.Register<CreateAreaZoomOnboarding>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();

@@ -11,6 +11,20 @@ void FlowTest::SetUp() {
   if (!std::filesystem::exists(std::filesystem::path(TESSARY_SOURCE_DIR) / "content" / "scenes" / "main.json"))
     GTEST_SKIP() << "the content has no main scene to play";
   SetServices({{"ads", {{"fill", false}}}});
+  if (!firstRun) SeedOnboardingDone();
+}
+
+void FlowTest::SeedOnboardingDone() const {
+  // The stored settings' own layout: a bool is the integer 1. The game adds the rest of its keys on the first start.
+  const Json settings = {{"int",
+                          {{"CollectionMenuOnboardingCompleted", 1},
+                           {"FirstPaintOnboardingCompleted", 1},
+                           {"TotalRocksCreateCancels", 1}}},
+                         {"float", Json::object()},
+                         {"string", Json::object()}};
+  const auto folder = session.Home() / "DATA" / "tessary";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.json") << settings.dump(2);
 }
 
 FlowTest::~FlowTest() {
@@ -68,7 +82,22 @@ std::string FlowTest::FreshRock(const std::string& collection) {
 }
 
 Json FlowTest::OpenRock(const std::string& id) {
-  Do("tap-rock " + id);
+  const std::string mode = State()["mode"];
+  // The rock answers a tap on the next frame, by its painting or by the mode question; a menu still busy revealing
+  // a painted icon lets the tap pass, and the player taps again.
+  bool asked = false;
+  for (int attempt = 0; attempt < 20 && !asked && State()["session"] == "Off"; ++attempt) {
+    Do("tap-rock " + id);
+    for (int frame = 0; frame < 30 && !asked && State()["session"] == "Off"; ++frame) {
+      asked = Shown("SelectModePopup/Card");
+      if (!asked) Do("frames 1");
+    }
+  }
+  // A new rock may first ask how to paint it: the answer is the game's mode of the moment.
+  if (asked) {
+    Do("frames 20");
+    Do(mode == "FreePaint" ? "tap FreePaintChoice" : "tap ByNumbersChoice");
+  }
   Json state = Do("state");
   for (int frame = 0; frame < 600 && !(state["session"] == "Paint" && state["state"] == "Create"); ++frame) {
     Do("frames 1");
@@ -151,7 +180,8 @@ void FlowTest::FinishAndReturnToMenu() {
   RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the play menu");
   TapWhenShown("ContinueButton", 20);
   RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 30, "the collection menu");
-  Do("frames 60");
+  // The menu reveals the new icon (a scroll, the pop and the lock's progress) and takes no taps until it is done.
+  Do("frames 240");
   EXPECT_TRUE(State()["rock"].is_null()) << "the menu shows no rock";
 }
 

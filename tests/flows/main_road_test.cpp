@@ -89,8 +89,8 @@ TEST_F(FlowTest, FreePaintWithPaletteUndoRedoColourPickEditAndRepaint) {
 }
 
 TEST_F(FlowTest, CancelWithoutPaintLeavesAtOnceAndWithPaintAsksFirst) {
-  // The home button shows in the first painting ever only without the forced onboarding.
-  SetRemoteConfig({{"ForceOnboarding", false}});
+  // The home button shows in the first painting ever only without the forced onboarding and its lesson.
+  SetRemoteConfig({{"ForceOnboarding", false}, {"FirstPaintOnboardingType", 0}});
   Launch();
   const std::string rock = FreshRock();
   OpenRock(rock);

@@ -30,9 +30,13 @@ std::string NormalizeLanguageCode(std::string_view code) {
 }
 
 LanguageTable::LanguageTable(std::string language, std::string name,
-                             std::map<std::string, std::string, std::less<>> texts)
-    : language_(NormalizeLanguageCode(language)), name_(std::move(name)), texts_(std::move(texts)) {
+                             std::map<std::string, std::string, std::less<>> texts, std::string englishName)
+    : language_(NormalizeLanguageCode(language)),
+      name_(std::move(name)),
+      englishName_(std::move(englishName)),
+      texts_(std::move(texts)) {
   if (language_.empty()) throw ArgumentError("A language table needs a language code");
+  if (englishName_.empty()) englishName_ = name_.empty() ? language_ : name_;
 }
 
 LanguageTable LanguageTable::Parse(std::string_view json) {
@@ -42,6 +46,7 @@ LanguageTable LanguageTable::Parse(std::string_view json) {
   const std::string& language = RequireString(root, "language");
   if (NormalizeLanguageCode(language).empty()) throw FormatError("A language file's \"language\" is empty");
   const std::string name = root.contains("name") ? RequireString(root, "name") : language;
+  const std::string englishName = root.contains("englishName") ? RequireString(root, "englishName") : name;
   const auto texts = root.find("texts");
   if (texts == root.end() || !texts->is_object()) throw FormatError("Language " + language + " needs \"texts\"");
   std::map<std::string, std::string, std::less<>> read;
@@ -49,7 +54,7 @@ LanguageTable LanguageTable::Parse(std::string_view json) {
     if (!value.is_string()) throw FormatError("Language " + language + ": the text for \"" + key + "\" is no string");
     read.emplace(key, value.get<std::string>());
   }
-  return LanguageTable(language, name, std::move(read));
+  return LanguageTable(language, name, std::move(read), englishName);
 }
 
 const std::string* LanguageTable::Find(std::string_view key) const {

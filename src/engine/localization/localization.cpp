@@ -11,6 +11,7 @@ void Localization::Load(std::string_view json) { Add(LanguageTable::Parse(json))
 void Localization::Add(LanguageTable table) {
   std::string code = table.Language();
   tables_.insert_or_assign(std::move(code), std::move(table));
+  ++generation_;
 }
 
 std::vector<std::string> Localization::Languages() const {
@@ -28,6 +29,9 @@ std::optional<std::string> Localization::Resolve(std::string_view code) const {
   const std::string wanted = NormalizeLanguageCode(code);
   if (wanted.empty()) return std::nullopt;
   if (tables_.contains(wanted)) return wanted;
+  for (const auto& [loaded, table] : tables_) {
+    if (NormalizeLanguageCode(table.EnglishName()) == wanted) return loaded;
+  }
   const std::string primary = wanted.substr(0, wanted.find('-'));
   if (tables_.contains(primary)) return primary;
   for (const auto& [loaded, table] : tables_) {
@@ -36,10 +40,17 @@ std::optional<std::string> Localization::Resolve(std::string_view code) const {
   return std::nullopt;
 }
 
+std::string Localization::LanguageName() const {
+  const auto table = tables_.find(language_);
+  if (table != tables_.end()) return table->second.EnglishName();
+  return language_ == kEnglish ? std::string("English") : language_;
+}
+
 const std::string& Localization::SetLanguage(std::string_view code) {
   std::string chosen = Resolve(code).value_or(std::string(kEnglish));
   if (chosen == language_) return language_;
   language_ = std::move(chosen);
+  ++generation_;
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) Guarded([&] { listener(language_); });
   return language_;

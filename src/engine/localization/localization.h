@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,11 +28,16 @@ class Localization {
   /// The loaded table for `code` after `Resolve`, or null.
   const LanguageTable* Table(std::string_view code) const;
 
-  /// The loaded code that best serves `code`: the same code, else its first part ("de-DE" → "de"), else a loaded
-  /// code of that first part ("pt" → "pt-br", the first in order). Nothing when no table fits.
+  /// The loaded code that best serves `code`: the same code, else a table whose English name it is ("German",
+  /// in any case), else its first part ("de-DE" → "de"), else a loaded code of that first part ("pt" → "pt-br", the
+  /// first in order). Nothing when no table fits.
   std::optional<std::string> Resolve(std::string_view code) const;
 
   const std::string& Language() const { return language_; }
+  /// The English name of the language in use ("German"); "English" while English has no table.
+  std::string LanguageName() const;
+  /// Counts the changes that can alter a lookup: each change of language and each table added. Starts at 0.
+  uint64_t Generation() const { return generation_; }
   /// Chooses the table `Resolve` finds, else English. Raises the listeners when the language changes. Answers the
   /// code now in use.
   const std::string& SetLanguage(std::string_view code);
@@ -54,6 +60,7 @@ class Localization {
 
   std::map<std::string, LanguageTable, std::less<>> tables_;
   std::string language_{kEnglish};
+  uint64_t generation_ = 0;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
 };

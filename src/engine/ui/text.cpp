@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/localization/localization.h"
 #include "engine/scene/object.h"
 #include "engine/text/typesetter.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@ namespace Engine {
 namespace {
 
 Typesetter* sharedTypesetter = nullptr;
+const Localization* sharedLocalization = nullptr;
 
 }  // namespace
 
@@ -28,16 +30,37 @@ void Text::Describe(Fields<Text>& fields) {
       .Property<float>("bestFitMinSize", &Text::BestFitMinSize, &Text::SetBestFitMinSize)
       .Property<float>("bestFitMaxSize", &Text::BestFitMaxSize, &Text::SetBestFitMaxSize)
       .Property<float>("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
-      .Property<bool>("alreadyVisualOrder", &Text::AlreadyVisualOrder, &Text::SetAlreadyVisualOrder);
+      .Property<bool>("alreadyVisualOrder", &Text::AlreadyVisualOrder, &Text::SetAlreadyVisualOrder)
+      .Property<bool>("localize", &Text::Localize, &Text::SetLocalize);
 }
 
 void Text::SetTypesetter(Typesetter* typesetter) { sharedTypesetter = typesetter; }
 
 Typesetter* Text::CurrentTypesetter() { return sharedTypesetter; }
 
+void Text::SetLocalization(const Localization* localization) { sharedLocalization = localization; }
+
+const Localization* Text::CurrentLocalization() { return sharedLocalization; }
+
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  shownValid_ = false;
+  SetVerticesDirty();
+}
+
+const std::string& Text::Shown() const {
+  if (!localize_ || !sharedLocalization || text_.empty()) return text_;
+  if (!shownValid_ || shownGeneration_ != sharedLocalization->Generation()) {
+    shown_ = sharedLocalization->Get(text_);
+    shownGeneration_ = sharedLocalization->Generation();
+    shownValid_ = true;
+  }
+  return shown_;
+}
+
+void Text::SetLocalize(bool value) {
+  localize_ = value;
   SetVerticesDirty();
 }
 
@@ -128,7 +151,7 @@ float Text::PreferredWidth() const {
   if (!sharedTypesetter || text_.empty()) return 0;
   const float scale = CurrentPixelsPerUnit();
   if (scale <= 0) return 0;
-  return sharedTypesetter->PreferredSize(text_, StyleAt(scale), Typesetter::kUnbounded).x / scale;
+  return sharedTypesetter->PreferredSize(Shown(), StyleAt(scale), Typesetter::kUnbounded).x / scale;
 }
 
 float Text::PreferredHeight() const {
@@ -136,7 +159,7 @@ float Text::PreferredHeight() const {
   const float scale = CurrentPixelsPerUnit();
   const RectTransform* rect = GetRectTransform();
   if (scale <= 0 || !rect) return 0;
-  return sharedTypesetter->PreferredSize(text_, StyleAt(scale), rect->Rect().width * scale).y / scale;
+  return sharedTypesetter->PreferredSize(Shown(), StyleAt(scale), rect->Rect().width * scale).y / scale;
 }
 
 void Text::PopulateMesh(UiMesh& mesh, const UiMeshContext& context) const {
@@ -146,7 +169,7 @@ void Text::PopulateMesh(UiMesh& mesh, const UiMeshContext& context) const {
   const float scale = context.PixelsPerUnit;
   if (!sharedTypesetter || !transform || text_.empty() || scale <= 0) return;
   const Engine::Rect rect = transform->Rect();
-  layout_ = sharedTypesetter->Layout(text_, StyleAt(scale), rect.Size() * scale);
+  layout_ = sharedTypesetter->Layout(Shown(), StyleAt(scale), rect.Size() * scale);
   laidOut_ = true;
 
   // Glyphs of one atlas page together, so that each page is one run of triangles.
@@ -166,7 +189,9 @@ void Text::PopulateMesh(UiMesh& mesh, const UiMeshContext& context) const {
 }
 
 bool Text::MeshStale() const {
-  return laidOut_ && sharedTypesetter && sharedTypesetter->Atlas().Generation() != layout_.AtlasGeneration;
+  if (laidOut_ && sharedTypesetter && sharedTypesetter->Atlas().Generation() != layout_.AtlasGeneration) return true;
+  // A change of language redraws every translated text, shown or not yet laid out.
+  return localize_ && sharedLocalization && !text_.empty() && shownGeneration_ != sharedLocalization->Generation();
 }
 
 }  // namespace Engine

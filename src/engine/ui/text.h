@@ -7,11 +7,16 @@
 
 namespace Engine {
 
+class Localization;
 class Typesetter;
 
 /// Draws text inside its rectangle in its colour. Sizes are in canvas units; the text is set at the drawable's
 /// resolution (size times the pixels per unit the canvas gives it) and moved onto the pixel grid, so it stays sharp
 /// at any density. Glyphs come from the shared typesetter; without one, nothing is drawn.
+///
+/// The content is a lookup key: with `Localize` on (the default) and a localisation installed, the text drawn and
+/// measured is the content's translation in the current language, followed anew at each change of language. A
+/// content with no translation draws as it stands, so numbers and names pass through unchanged.
 class Text : public ComponentOf<Text, Graphic> {
  public:
   static void Describe(Fields<Text>& fields);
@@ -20,8 +25,17 @@ class Text : public ComponentOf<Text, Graphic> {
   static void SetTypesetter(Typesetter* typesetter);
   static Typesetter* CurrentTypesetter();
 
+  /// The localisation every text translates through; it must outlive them. Null draws every content as it stands.
+  static void SetLocalization(const Localization* localization);
+  static const Localization* CurrentLocalization();
+
+  /// The content as set: the English text, or a text that needs no translation.
   const std::string& Content() const { return text_; }
   void SetText(std::string text);
+  /// What the player sees: the content's translation when `Localize` is on, else the content.
+  const std::string& Shown() const;
+  bool Localize() const { return localize_; }
+  void SetLocalize(bool value);
   const std::string& FontFamily() const { return font_.Family; }
   void SetFontFamily(std::string family);
   FontWeight Weight() const { return font_.Weight; }
@@ -80,6 +94,13 @@ class Text : public ComponentOf<Text, Graphic> {
   float maxSize_ = 40;
   float lineSpacing_ = 1;
   bool alreadyVisualOrder_ = false;
+  bool localize_ = true;
+
+  // The translation of `text_` and the localisation generation it was made for; `shownValid_` false means to make
+  // it again.
+  mutable std::string shown_;
+  mutable uint64_t shownGeneration_ = 0;
+  mutable bool shownValid_ = false;
 
   mutable TextLayout layout_;
   mutable bool laidOut_ = false;

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
 #include "engine/time/time.h"
+#include "engine/ui/text.h"
 #include "foundation/app/app_quality.h"
 #include "foundation/app/app_run.h"
 #include "foundation/app/app_version.h"
@@ -34,8 +35,6 @@ using Kelvorin::SDK::RemoteConfigHelper;
 namespace {
 
 Engine::Handle<AppManager> instance;
-// The game's texts; English keys, so with no table every text shows as written.
-Engine::Localization localization;
 
 void Breadcrumb(std::string_view text) {
   KelvorinAnalytics::SendCrashLog(std::string("[CLT/AppManager]:  ") + std::string(text));
@@ -158,6 +157,24 @@ Engine::Routine AppManager::ShowAppGate() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowIfAvailable(AdFlow::AppBanner);
 }
 
+Engine::Localization& AppManager::Localization() {
+  // English keys, so with no table every text shows as written.
+  static Engine::Localization localization;
+  static bool loaded = false;
+  if (!loaded && !Engine::Assets::Root().empty()) {
+    loaded = true;
+    for (const std::string& file : Engine::Assets::ListFiles("localization")) {
+      if (!file.ends_with(".json")) continue;
+      try {
+        localization.Load(Engine::Assets::ReadText("localization/" + file));
+      } catch (const std::exception& error) {
+        Platform::Log::Error("Language file localization/" + file + " is not read: " + error.what());
+      }
+    }
+  }
+  return localization;
+}
+
 void AppManager::InitializeLocalization() {
   Platform::Log::Info("systemLanguage: <English> /  CurrentCulture: <en> /  CurrentUICulture: <en>");
   const std::string language = UserLanguage();
@@ -166,8 +183,10 @@ void AppManager::InitializeLocalization() {
 }
 
 void AppManager::SetLocalizationLanguage(const std::string& userLanguage) {
-  localization.SetLanguage(userLanguage == "English" ? Engine::Localization::kEnglish : std::string_view(userLanguage));
+  Engine::Localization& localization = Localization();
+  localization.SetLanguage(userLanguage);
   UiTexts::Install(&localization);
+  Engine::Text::SetLocalization(&localization);
 }
 
 void AppManager::SetUserLanguage(const std::string& language) {

@@ -9,6 +9,10 @@
 #include "services/app/app_manager_analytics.h"
 #include "services/clients/analytics_value.h"
 
+namespace Engine {
+class Localization;
+}
+
 namespace Tessary {
 
 /// The entry of the application in the main scene, exactly one: starts the application services in a fixed order,
@@ -45,6 +49,10 @@ class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::
   static void SetUserLanguage(const std::string& language);
   /// Whether remote "AllowedLocalizations" contains `language`.
   static bool IsLocalizationAllowed(std::string_view language);
+  /// The game's texts: every language file of the content's "localization" folder, read on the first call once the
+  /// content is known. Its language is English until the start-up wait ends, then the user's (`UserLanguage`);
+  /// the settings panel changes it. A file that cannot be read is logged and left out.
+  static Engine::Localization& Localization();
   /// Always 1.
   int PaintedProtosMode() const { return 1; }
   int PaintedProtosGalleryMode() const { return paintedProtosGalleryMode_; }

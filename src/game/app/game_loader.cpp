@@ -1,9 +1,12 @@
 #include "game/app/game_loader.h"
 
+#include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/time.h"
+#include "engine/ui/text.h"
 #include "foundation/animation/ui_tween_animation.h"
+#include "foundation/prefs/kelvorin_prefs.h"
 #include "game/app/app_manager.h"
 #include "platform/log.h"
 
@@ -12,6 +15,15 @@ namespace Tessary {
 void GameLoader::Describe(Engine::Fields<GameLoader>& fields) {
   fields.Field("MinimumLoadingTime", &GameLoader::MinimumLoadingTime)
       .Field("NextSceneName", &GameLoader::NextSceneName);
+}
+
+void GameLoader::Awake() {
+  SingletonComponent::Awake();
+  const std::string chosen = Kelvorin::SDK::KelvorinPrefs::Get<std::string>("UserLanguage", std::string());
+  if (chosen.empty()) return;
+  Engine::Localization& texts = AppManager::Localization();
+  texts.SetLanguage(chosen);
+  Engine::Text::SetLocalization(&texts);
 }
 
 void GameLoader::Start() { StartRoutine(LoadGame()); }

@@ -10,6 +10,7 @@ namespace Tessary {
 
 /// The loading screen's one component: loads the main scene in the background, keeps the screen up for at least
 /// `MinimumLoadingTime` and until the application is ready, plays the screen's closing tweens and removes itself.
+/// The screen speaks the language the player chose last time; the start-up wait settles it for the game.
 class GameLoader : public Kelvorin::SDK::SingletonComponent<GameLoader> {
  public:
   static void Describe(Engine::Fields<GameLoader>& fields);
@@ -20,6 +21,7 @@ class GameLoader : public Kelvorin::SDK::SingletonComponent<GameLoader> {
   std::string NextSceneName = "Main";
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:

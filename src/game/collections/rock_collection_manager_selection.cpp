@@ -7,6 +7,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/music_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/onboarding/on_boarding_manager.h"
 #include "game/tessary_manager.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/menu_focus.h"
@@ -38,9 +39,11 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
     ContinueWithMode(std::move(selection), last->isPBN ? GameMode::PaintByNumbers : GameMode::FreePaint);
     return;
   }
-  // A new rock asks for its mode when the popup is switched on and there is a popup to ask with.
+  // A new rock asks for its mode once onboarding is done, when the popup is switched on and there is a popup to ask
+  // with.
   const Engine::Object* popup = Interface().SelectModePopup.Get();
-  if (popup && Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
+  if (popup && OnBoardingManager::IsOnboardingDone() &&
+      Kelvorin::SDK::RemoteConfigHelper::GetBool("ModeSelectionActive", false)) {
     StartRoutine(SelectModePopupCR(std::move(selection)));
     return;
   }

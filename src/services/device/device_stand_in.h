@@ -25,6 +25,10 @@ class DeviceStandIn final : public Kelvorin::DeviceServices {
   std::string Name() const { return "Tessary desktop"; }
   std::string GraphicsDeviceName() const { return "OpenGL ES 3.0"; }
   std::string GraphicsDeviceType() const { return "OpenGLES3"; }
+  /// The device's unique identifier: 32 hexadecimal digits, made from the run's random source on the first call of
+  /// an installation and kept in the default shared preferences from then on. Never empty.
+  std::string UniqueIdentifier() const;
+  static constexpr std::string_view UniqueIdentifierKey = "DeviceUniqueIdentifier";
   /// "ReachableViaLocalAreaNetwork" while services.json says online, else "NotReachable".
   std::string NetworkReachability() const;
 };

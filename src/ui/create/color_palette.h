@@ -105,6 +105,14 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   }
 
   // Onboarding aids.
+  /// Draws the eye to the header of the group named `groupName`: with `scrollTo` the list goes there at once and the
+  /// group becomes active; without, a copy of the header sits on the cover, which shows after 0.5 s, and the finger
+  /// points down at it after 1 s. An unknown name is logged.
+  void SetOnboardingGroup(const std::string& groupName, bool scrollTo);
+  /// Next frame, a copy of `button` sits on the cover at its place and the finger points down at it after 1 s.
+  Engine::RoutineHandle SetOnboardingColorHandler(CreateElementButton* button);
+  /// The finger taps the game object's child named `pointName` after 1 s. An unknown name is logged.
+  void SetOnboardingPaint(const std::string& pointName);
   /// Bounces the colour buttons every 4 s until the player chooses a colour.
   Engine::RoutineHandle StartColorHighlights();
   /// Highlights the centred header and bounces the colours while `group` stays active and no colour was chosen.
@@ -128,6 +136,9 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   /// Every colour button gets the animation trigger, 0.04 s apart, while `keepGoing` holds.
   Engine::Routine BounceColorsCR(std::function<bool()> keepGoing);
   Engine::Routine ColorHighlightsCR();
+  Engine::Routine OnboardingColorCR(Engine::Handle<CreateElementButton> button);
+  /// A copy of `button`, bound to its element, on the cover over the button; null without a cover.
+  CreateElementButton* CopyOntoCover(CreateElementButton& button);
   Engine::Routine HighlightColorGroupCR(std::shared_ptr<CreateElementColorGroup> group);
 
   bool ready_ = false;

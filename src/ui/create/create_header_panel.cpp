@@ -122,14 +122,15 @@ void CreateHeaderPanel::SetBackground(bool enabled) {
 }
 
 void CreateHeaderPanel::SetHintButtonActive(bool active) {
-  // The hint button works only once the hint system was set up (hints on, in paint by numbers); before that, or
-  // without a hint system, the button found in the create area stays hidden rather than dead.
+  // The hint button shows only where the hint system works: set up (hints on, launched in paint by numbers), in
+  // paint by numbers, and once a first painting was finished or cancelled. Without a hint system, the button found
+  // in the create area stays hidden rather than dead.
   HintSystemManager* hints = HintSystemManager::Instance();
   Engine::Object* button = hints ? hints->HintButton() : nullptr;
   if (!button)
     if (TessaryUI* ui = TessaryUI::Instance(); ui && ui->Create)
       button = GameUtils::DeepChild(ui->Create->GetObject(), "HintButton");
-  SetActive(button, active && hints && hints->IsInitialized());
+  SetActive(button, active && hints && hints->ShouldShowButton());
 }
 
 }  // namespace Tessary

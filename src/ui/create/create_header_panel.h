@@ -42,7 +42,7 @@ class CreateHeaderPanel : public Engine::ComponentOf<CreateHeaderPanel> {
 
   /// Shows the header for the painting that starts or resumes: home as asked, the hint button hidden; in free paint
   /// with its background; in paint by numbers without background or either next button, and with the hint button
-  /// when the hint system is set up. Both next looks and the greyed home button start over.
+  /// where the hint system wants it. Both next looks and the greyed home button start over.
   void Show(bool showHome);
   /// Free paint: the header's next button shows, green once every area holds a colour, and the number panel's hides.
   void ShowNextButtonFreePaint();

@@ -8,15 +8,18 @@
 #include "data/library/rock_create_state.h"
 #include "data/rocks/themed_rock_collection.h"
 #include "engine/core/failure.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/binding/locate_field_objects.h"
+#include "game/app/app_manager.h"
 #include "platform/log.h"
 #include "ui/layout/image_extensions.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/shell/ui_sprites.h"
+#include "ui/shell/ui_texts.h"
 
 namespace Tessary {
 
@@ -33,7 +36,13 @@ void RockCollectionPanel::Describe(Engine::Fields<RockCollectionPanel>& fields) 
 void RockCollectionPanel::Awake() {
   Index = -1;
   Kelvorin::Extended::Common::Utilities::LocateFieldObjects::Perform(*this);
+  const Engine::Handle<RockCollectionPanel> self(this);
+  languageListener_ = AppManager::Localization().AddListener([self](const std::string&) {
+    if (RockCollectionPanel* panel = self.Get()) panel->UpdateDividerText();
+  });
 }
+
+void RockCollectionPanel::OnDestroy() { AppManager::Localization().RemoveListener(languageListener_); }
 
 void RockCollectionPanel::OnEnable() {
   if (Collection) UpdateDividerText();
@@ -109,7 +118,7 @@ void RockCollectionPanel::UpdateDividerText() {
     return button->Rock && RockCreateState::CheckCreateDoneAtLeastOnce(button->Rock->PrefabId());
   });
   if (Engine::Text* text = DividerText.Get())
-    text->SetText(fmt::format("{} ({}/{})", Collection->DisplayName, completed, activeButtons_.size()));
+    text->SetText(fmt::format("{} ({}/{})", UiTexts::Get(Collection->DisplayName), completed, activeButtons_.size()));
 }
 
 }  // namespace Tessary

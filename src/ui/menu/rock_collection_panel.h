@@ -49,12 +49,14 @@ class RockCollectionPanel : public Engine::ComponentOf<RockCollectionPanel> {
   RockCollectionPanel& Initialize(std::shared_ptr<ThemedRockCollection> collection, int index);
   /// Fills slot i with rock i. A rock past the last slot, or any slot that fails, is logged as a warning and skipped.
   std::vector<CollectionRockButton*> PopulateRocks(const std::shared_ptr<ThemedRockCollection>& collection);
-  /// "<display name> (<rocks completed at least once>/<rocks shown>)".
+  /// "<display name> (<rocks completed at least once>/<rocks shown>)", the name in the current language; written
+  /// again at each change of language.
   void UpdateDividerText();
 
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   void ShowBackground(const ThemedRockCollection& collection);
@@ -63,6 +65,7 @@ class RockCollectionPanel : public Engine::ComponentOf<RockCollectionPanel> {
   static bool ShowLayer(Engine::Image& layer, const BackgroundSprite& picture);
 
   std::vector<CollectionRockButton*> activeButtons_;
+  int languageListener_ = 0;
 };
 
 }  // namespace Tessary

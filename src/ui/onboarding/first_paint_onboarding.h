@@ -43,6 +43,7 @@ class FirstPaintOnboarding : public OnboardingBehaviour<FirstPaintOnboarding> {
   void StartEvent(PlonketCreate::PaintingType type);
 
   bool _userPaintedArea = false;
+  Engine::RoutineHandle lesson_;
 };
 
 /// The zoom lesson, after the first-paint one: the finger shows a pinch on the rock until the player zooms in, and
@@ -65,6 +66,8 @@ class CreateAreaZoomOnboarding : public OnboardingBehaviour<CreateAreaZoomOnboar
 
  private:
   void HandleCreateStarting(PlonketCreate::PaintingType type);
+
+  Engine::RoutineHandle lesson_;
 };
 
 }  // namespace Tessary

@@ -2,6 +2,7 @@
 
 #include "engine/render/components/camera.h"
 #include "engine/scene/transform.h"
+#include "foundation/binding/hierarchy_search.h"
 
 namespace Tessary {
 
@@ -14,7 +15,14 @@ void HintMarker::Describe(Engine::Fields<HintMarker>& fields) {
 
 void HintMarker::Awake() {
   SingletonComponent::Awake();
+  if (!NormalMarker) NormalMarker = FindNameChildObject("NormalMarker");
+  if (!LoopingMarker) LoopingMarker = FindNameChildObject("LoopingMarker");
   Deactivate();
+}
+
+Engine::Object* HintMarker::FindNameChildObject(std::string_view name) {
+  Engine::Transform* child = Kelvorin::Extended::Common::Extensions::FindNameChild(*this, name);
+  return child ? &child->GetObject() : nullptr;
 }
 
 void HintMarker::Activate(bool isLooping, bool leftToRight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
@@ -34,8 +36,12 @@ class HintMarker : public Kelvorin::SDK::SingletonComponent<HintMarker> {
   bool IsShowing() const;
 
  protected:
+  /// Registers, binds the two looks to the children of their names when the scene data does not, and hides both.
   void Awake() override;
   void LateUpdate() override;
+
+ private:
+  Engine::Object* FindNameChildObject(std::string_view name);
 };
 
 }  // namespace Tessary

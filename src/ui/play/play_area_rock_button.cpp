@@ -10,6 +10,7 @@
 #include "services/app/tessary_analytics.h"
 #include "ui/layout/image_extensions.h"
 #include "ui/menu/collection_rock_button.h"
+#include "ui/menu/show_unlocking_animation.h"
 #include "ui/shell/ui_sprites.h"
 
 namespace Tessary {
@@ -90,12 +91,15 @@ void PlayAreaRockButton::HandleClicked() {
     // The first tap on a rock this painting unlocked plays its unlocking; the next one chooses it.
     if (Engine::Button* button = button_.Get()) button->SetInteractable(false);
     if (CollectionRockButton* source = Source.Get()) source->ActivateDefaultIcon();
-    locked->GetObject().SetActive(false);
-    if (Engine::Image* icon = Icon.Get()) icon->GetObject().SetActive(true);
-    if (Engine::Button* button = button_.Get()) button->SetInteractable(true);
+    StartRoutine(PlayUnlocking());
     return;
   }
   Selected.Invoke();
+}
+
+Engine::Routine PlayAreaRockButton::PlayUnlocking() {
+  co_await ShowUnlockingAnimation::Step(Icon, LockedIcon, {});
+  if (Engine::Button* button = button_.Get()) button->SetInteractable(true);
 }
 
 void PlayAreaRockButton::SendSuggestionClicked() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/rocks/themed_background.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "foundation/events/public_event.h"
@@ -64,6 +65,8 @@ class PlayAreaRockButton : public Engine::ComponentOf<PlayAreaRockButton> {
  private:
   void Bind();
   void SendSuggestionClicked();
+  /// The shared unlocking on the icon and the lock, without an effect; the button takes taps again after it.
+  Engine::Routine PlayUnlocking();
 
   Engine::Handle<Engine::Button> button_;
   bool bound_ = false;

@@ -32,7 +32,7 @@ PlayAreaRockButtonInitData Draw(std::vector<PlayAreaRockButtonInitData>& list) {
 
 std::vector<PlayAreaRockButtonInitData> PlayMenuPanel::GenerateRockButtonData() {
   constexpr std::size_t kMost = 3;
-  GenerateAvailablePlayAreaRocks candidates = GenerateAvailablePlayAreaRocks::Perform();
+  SuggestionRockCollection candidates = GenerateAvailablePlayAreaRocks::Perform();
   std::vector<PlayAreaRockButtonInitData> chosen;
   if (!candidates.UnlockedInFrame.empty()) chosen.push_back(candidates.UnlockedInFrame.front());
   for (int k = 0; k < 2 && !candidates.FromSameCollection.empty(); ++k)

@@ -15,10 +15,13 @@
 #include "ui/create/indexed_coloring_create_panel.h"
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/menu/rock_collection_panel.h"
+#include "ui/menu/welcome_panel.h"
 #include "ui/notifications/notification_panel.h"
+#include "ui/onboarding/hint_marker.h"
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_menu_panel.h"
+#include "ui/settings/about_panel.h"
 #include "ui/shell/ui_sprites.h"
 
 namespace Tessary {
@@ -32,19 +35,26 @@ void TessaryUI::Describe(Engine::Fields<TessaryUI>& fields) {
   fields.Field("RockCollectionMenu", &TessaryUI::RockCollectionMenu)
       .Field("Create", &TessaryUI::Create)
       .Field("Play", &TessaryUI::Play)
+      .Field("AboutPanel", &TessaryUI::AboutPanel)
       .Field("BannerPlace", &TessaryUI::BannerPlace)
       .Field("RepaintPopup", &TessaryUI::RepaintPopup)
       .Field("SelectModePopup", &TessaryUI::SelectModePopup)
       .Field("OnboardingCanvas", &TessaryUI::OnboardingCanvas)
       .Field("ExtraHintPopup", &TessaryUI::ExtraHintPopup)
+      .Field("HintMarker", &TessaryUI::HintMarker)
       .Field("Popups", &TessaryUI::Popups)
       .Field("LockedRockProgressPanel", &TessaryUI::LockedRockProgressPanel)
+      .Field("WelcomePanel", &TessaryUI::WelcomePanel)
       .Operation("ShowAboutPopup", &TessaryUI::ShowAboutPopup);
 }
 
 void TessaryUI::Awake() {
   SingletonComponent::Awake();
   Kelvorin::Extended::Common::Utilities::LocateFieldObjects::Perform(*this);
+  if (Tessary::AboutPanel* about = AboutPanel.Get()) {
+    Kelvorin::Extended::Common::Utilities::LocateFieldObjects::LocateObjectFields(*about);
+    about->SetIsActive(false);
+  }
   if (PlayArea* play = Play.Get()) play->HideControlsPanel();
   canvas = GetObject().GetComponent<Engine::Canvas>();
   if (Engine::Canvas* own = canvas.Get()) own->SetSortingOrder(-1);
@@ -86,6 +96,7 @@ void TessaryUI::ShowCreateColorSelection() {
 
 void TessaryUI::ShowAboutPopup() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  if (Tessary::AboutPanel* about = AboutPanel.Get()) about->SetIsActive(true);
 }
 
 bool TessaryUI::IsAnyPopupActive() const {

@@ -19,12 +19,15 @@ class Toggle;
 
 namespace Tessary {
 
+class AboutPanel;
 class CreateArea;
+class HintMarker;
 class LockedRockProgressPanel;
 class PlayArea;
 class RockCollectionMenu;
 class RockCollectionPanel;
 class ThemedRockCollection;
+class WelcomePanel;
 struct RockSelection;
 
 /// The root of the game's main interface. It holds the screens and shared pieces that other components reach
@@ -52,6 +55,8 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   /// The main interface's create area; none while there is no main interface or it has none.
   static CreateArea* CurrentCreateArea();
   Engine::Handle<PlayArea> Play;
+  /// The settings panel; hidden when the interface is created.
+  Engine::Handle<Tessary::AboutPanel> AboutPanel;
   Engine::Handle<Engine::RectTransform> BannerPlace;
   /// The repaint confirmation of the play menu.
   Engine::Handle<Engine::RectTransform> RepaintPopup;
@@ -59,9 +64,13 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   Engine::Handle<Engine::Object> SelectModePopup;
   Engine::Handle<Engine::RectTransform> OnboardingCanvas;
   Engine::Handle<Engine::RectTransform> ExtraHintPopup;
+  /// The marker that points at an area or at the hint button; also `HintMarker::Instance()`.
+  Engine::Handle<Tessary::HintMarker> HintMarker;
   /// The container of pop-ups.
   Engine::Handle<Engine::RectTransform> Popups;
   Engine::Handle<Tessary::LockedRockProgressPanel> LockedRockProgressPanel;
+  /// The first launch's welcome rocks.
+  Engine::Handle<Tessary::WelcomePanel> WelcomePanel;
 
   /// Once, by the launch flow: the play and create areas, then the category bar.
   void Initialize();
@@ -82,7 +91,7 @@ class TessaryUI : public Kelvorin::SDK::SingletonComponent<TessaryUI> {
   /// When an edit starts: the numbered colour panel in paint-by-numbers; the create header without its home button
   /// and the palette, where it was, in free paint.
   void ShowCreateColorSelection();
-  /// The settings button. The settings panel arrives with its own screen.
+  /// The settings button: the click sound, then the settings panel.
   void ShowAboutPopup();
   /// Whether a direct child of `Popups` is active itself.
   bool IsAnyPopupActive() const;

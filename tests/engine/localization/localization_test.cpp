@@ -12,7 +12,8 @@ class LocalizationTest : public testing::Test {
   LocalizationTest() {
     texts.Load(
         R"({"language": "en", "name": "English", "texts": {"Colour": "Color", "Only English": "Only English"}})");
-    texts.Load(R"({"language": "de", "name": "Deutsch", "texts": {"Colour": "Farbe", "{0} of {1}": "{0} von {1}",
+    texts.Load(
+        R"({"language": "de", "name": "Deutsch", "englishName": "German", "texts": {"Colour": "Farbe", "{0} of {1}": "{0} von {1}",
                    "Hello {Name}": "Hallo {Name}"}})");
     texts.Load(R"({"language": "pt-BR", "name": "Português", "texts": {"Colour": "Cor"}})");
   }
@@ -33,8 +34,16 @@ TEST_F(LocalizationTest, FallsBackFromLanguageToEnglishToTheKey) {
 
 TEST_F(LocalizationTest, ResolvesLanguageCodes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de", "de"}, {"de-DE", "de"}, {"DE_at", "de"}, {"pt", "pt-br"}, {"pt_BR", "pt-br"}, {"fr", "en"}, {"", "en"}};
+      {"de", "de"},     {"de-DE", "de"},   {"DE_at", "de"}, {"pt", "pt-br"}, {"pt_BR", "pt-br"},
+      {"German", "de"}, {" german", "de"}, {"fr", "en"},    {"", "en"},      {"Germany", "en"}};
   for (auto [asked, chosen] : cases) EXPECT_EQ(texts.SetLanguage(asked), chosen) << asked;
+  // The stored choice of language is an English name; a table without one goes by its own name.
+  texts.SetLanguage("German");
+  EXPECT_EQ(texts.LanguageName(), "German");
+  texts.SetLanguage("pt");
+  EXPECT_EQ(texts.LanguageName(), "Português");
+  texts.SetLanguage("en");
+  EXPECT_EQ(texts.LanguageName(), "English");
   EXPECT_EQ(texts.Languages(), (std::vector<std::string>{"de", "en", "pt-br"}));
   EXPECT_EQ(texts.Table("pt")->Name(), "Português");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/localization/localization.h"
 #include "ui_fixture.h"
 #include "ui_typesetter.h"
 
@@ -57,6 +58,34 @@ TEST_F(TextTest, BestFitShrinksToTheBox) {
   text->Mesh({.PixelsPerUnit = 1});
   EXPECT_LT(text->Layout().PixelSize, 20);
   EXPECT_TRUE(text->Layout().Fits);
+}
+
+TEST_F(TextTest, DrawsTheTranslationAndFollowsTheLanguage) {
+  Localization texts;
+  texts.Load(
+      R"({"language": "de", "englishName": "German", "texts": {"Tessary paints calmly": "Tessary malt ruhig"}})");
+  Text::SetLocalization(&texts);
+  Text& fixed = MakeRect("Fixed", canvas->GetRectTransform(), {120, 40}).GetObject().AddComponent<Text>();
+  fixed.SetText("Tessary paints calmly");
+  fixed.SetLocalize(false);
+  const auto draw = [&] {
+    text->Mesh({.PixelsPerUnit = 1});
+    return text->Layout().Lines.empty() ? std::string() : text->Shown();
+  };
+  EXPECT_EQ(draw(), "Tessary paints calmly");
+  const uint64_t revision = text->Revision();
+  texts.SetLanguage("German");
+  // The new language alone makes new triangles; the key stays what was set.
+  EXPECT_EQ(draw(), "Tessary malt ruhig");
+  EXPECT_NE(text->Revision(), revision);
+  EXPECT_EQ(text->Content(), "Tessary paints calmly");
+  EXPECT_EQ(fixed.Shown(), "Tessary paints calmly");
+  text->SetText("42%");
+  EXPECT_EQ(text->Shown(), "42%");
+  text->SetText("Tessary paints calmly");
+  texts.SetLanguage("en");
+  EXPECT_EQ(draw(), "Tessary paints calmly");
+  Text::SetLocalization(nullptr);
 }
 
 TEST_F(TextTest, WithoutATypesetterNothingIsDrawn) {

@@ -206,6 +206,14 @@ TEST_F(RockCollectionManagerTest, ModePopupHoldsTheChoiceUntilAnswered) {
   ui->SelectModePopup = &popupObject;
   Initialize();
 
+  // A new player's first rock opens in the default mode without asking.
+  Tap("Forest1");
+  EXPECT_FALSE(popupObject.ActiveSelf()) << "no question before onboarding is done";
+  ASSERT_EQ(handedOver.size(), 1U);
+  handedOver.clear();
+  KelvorinPrefs::DeleteValue(LastSelectedRockKey);
+  KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
+
   Tap("Forest0");
   EXPECT_TRUE(popupObject.ActiveSelf());
   Advance(0.5);

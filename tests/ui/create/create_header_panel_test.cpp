@@ -74,19 +74,22 @@ TEST_F(CreateHeaderTest, FreePaintNextShowsTheHeadersOwnButtonAndHidesTheNumberP
 }
 
 // The hint button works only once the hint system was set up in paint by numbers with hints on; shown before that,
-// it would take a tap and do nothing.
+// it would take a tap and do nothing. The player's first painting goes without it.
 TEST_F(CreateHeaderTest, HintButtonShowsOnlyOnceTheHintSystemIsSetUp) {
-  Engine::Object& hint = Node("HintButton", area->GetTransform());
+  Engine::Object& hint = Child("HintButton");
   struct Case {
     const char* what;
     bool manager;
     GameMode setUpIn;
+    int paintingsDone;
     bool shown;
   };
-  const Case cases[] = {{"no hint system", false, GameMode::PaintByNumbers, false},
-                        {"set up in free paint", true, GameMode::FreePaint, false},
-                        {"set up in paint by numbers", true, GameMode::PaintByNumbers, true}};
+  const Case cases[] = {{"no hint system", false, GameMode::PaintByNumbers, 1, false},
+                        {"set up in free paint", true, GameMode::FreePaint, 1, false},
+                        {"the first painting", true, GameMode::PaintByNumbers, 0, false},
+                        {"set up in paint by numbers", true, GameMode::PaintByNumbers, 1, true}};
   for (const Case& each : cases) {
+    Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", each.paintingsDone);
     Engine::Object* holder = nullptr;
     if (each.manager) {
       holder = &Engine::Object::Create("Hints");

@@ -141,6 +141,9 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
 
     Click(menu->ContinueButtons().front());
     Advance(0.1);
+    // The progress waits for the player's own continue.
+    if (ui->LockedRockProgressPanel->GetObject().ActiveSelf()) ui->LockedRockProgressPanel->ContinueClicked();
+    Advance(0.1);
     EXPECT_EQ(continues, c.nextRock ? 0 : 1) << what;
     EXPECT_EQ(next.size(), c.nextRock ? 1u : 0u) << what;
     if (!c.nextRock) {
@@ -152,6 +155,8 @@ TEST_F(PlayMenuTest, ContinueGoesBackToTheMenuWhenThereIsNoLockedRockToShowProgr
 
 TEST_F(PlayMenuTest, ASuggestionWhoseModeQuestionIsCancelledEndsOnTheMenu) {
   Remote("ModeSelectionActive", "true");
+  // A player past the first painting, whom the popup asks.
+  Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
   for (const SelectedMode answer : {SelectedMode::Cancelled, SelectedMode::PaintByNumber}) {
     Select("Fox");
     ui->Play->ShowControlsPanel(PlayMenuMode::ContinuePanel);
@@ -192,7 +197,10 @@ TEST_F(PlayMenuTest, SuggestionsChooseOncePerTapHoweverOftenTheMenuShowsAndAFres
   EXPECT_TRUE(first.LockedIcon->GetObject().ActiveSelf());
 
   first.HandleClicked();
+  EXPECT_FALSE(first.GetComponent<Engine::Button>()->Interactable()) << "no tap while the lock shakes";
+  Advance(3);
   EXPECT_TRUE(chosen.empty()) << "the first tap plays the unlocking";
+  EXPECT_TRUE(first.GetComponent<Engine::Button>()->Interactable());
   EXPECT_FALSE(first.LockedIcon->GetObject().ActiveSelf());
   EXPECT_TRUE(first.Icon->GetObject().ActiveSelf());
 
