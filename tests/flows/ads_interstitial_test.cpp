@@ -78,5 +78,30 @@ TEST_F(AdsFlowTest, AnInterstitialFollowsAPaintingAndTheGapsAndCountersRefuseThe
   Quit();
 }
 
+TEST_F(AdsFlowTest, AfterMoreThanAnHourAwayThePaintingsOwnAdComesAgain) {
+  Launch();
+  OpenRock(FreshRock());
+  PaintByNumbersToTheEnd();
+  Do("skip 30");
+  ASSERT_TRUE(FinishThroughAd(true));
+  TapWhenShown("ContinueButton", 20);
+  RunUntil(InMenu, 30, "the collection menu");
+
+  // An hour and a half in the background re-arms the spent counter.
+  Do("pause");
+  Do("skip 5400");
+  Do("resume");
+  Do("frames 60");
+  OpenRock(FreshRock());
+  PaintByNumbersToTheEnd();
+  ASSERT_TRUE(FinishThroughAd(true));
+  const std::vector<Json> shows = Journal("ads", "show", "Interstitial");
+  ASSERT_EQ(shows.size(), 2u);
+  EXPECT_EQ(shows[1]["params"]["unit"], StandardInterstitial) << "the flow's own ad, not the backup";
+  EXPECT_EQ(FlowEvents("AdShowInterstitial", "CreateDone").back()["class"], "Primary");
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
 }  // namespace
 }  // namespace Flows

@@ -47,18 +47,17 @@ class PartnersJournal final : public AdSdk::MediationPartners {
 /// Answers a load after the configured delay: the ad when there is fill, else the no-fill error.
 template <class Ad, class Made>
 void AnswerLoad(AdSdk::LoadDone<Ad> done, std::shared_ptr<Made> ad) {
-  const Services::AdSettings& settings = Settings();
-  const bool fill = settings.Fill;
+  const std::optional<AdSdk::AdError> failure = LoadFailure();
   AnswerLater(
-      [done = std::move(done), ad = std::move(ad), fill] {
-        if (fill) {
+      [done = std::move(done), ad = std::move(ad), failure] {
+        if (failure) {
+          done(nullptr, failure);
+        } else {
           ad->MarkLoaded();
           done(ad, std::nullopt);
-        } else {
-          done(nullptr, AdSdk::AdError{3, "No fill."});
         }
       },
-      settings.DelaySeconds);
+      Settings().DelaySeconds);
 }
 
 }  // namespace
@@ -72,6 +71,13 @@ void WriteJournal(std::string_view call, std::string_view name, Services::Journa
   Services::JournalEntry entry{.Service = "ads", .Call = std::string(call), .Name = std::string(name)};
   if (!params.is_null()) entry.Params = std::move(params);
   Services::ServiceHub::Current().GetJournal().Write(entry);
+}
+
+std::optional<AdSdk::AdError> LoadFailure() {
+  if (Services::ServiceHub::Exists() && !Services::ServiceHub::Current().Config().Online)
+    return AdSdk::AdError{2, "Network error."};
+  if (!Settings().Fill) return AdSdk::AdError{3, "No fill."};
+  return std::nullopt;
 }
 
 const Services::AdSettings& Settings() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,13 +16,14 @@ struct AdSettings;
 
 namespace Tessary::AdStandIn {
 
-/// The ad SDK on this machine. It answers on a later frame, on the main thread, as services.json "ads" says at the
-/// time of each call: "fill" false makes every load fail with no fill, "delaySeconds" delays each load's answer by
-/// that many real seconds, "showFails" makes each full-screen show fail on screen, and "valueMicros" above 0 makes
-/// every impression paid with that many micros of "USD". It draws its ads itself, from the game's own collections:
-/// a banner at one edge, a full-screen card that can be closed at once, and a rewarded card that earns its reward
-/// after five seconds and can be left before. A full-screen ad pauses the application while it is up, as a phone's
-/// would; its own view runs on real time. Each call writes one journal line (service "ads").
+/// The ad SDK on this machine. It answers on a later frame, on the main thread, as services.json says at the time of
+/// each call: "online" false makes every load fail with a network error, "ads" "fill" false with no fill,
+/// "delaySeconds" delays each load's answer by that many real seconds, "showFails" makes each full-screen show fail on
+/// screen, and "valueMicros" above 0 makes every impression paid with that many micros of "USD". It draws its ads
+/// itself, from the game's own collections: a banner at one edge, a full-screen card that can be closed at once, and a
+/// rewarded card that earns its reward after five seconds and can be left before. A full-screen ad pauses the
+/// application while it is up, as a phone's would; its own view runs on real time. Each call writes one journal line
+/// (service "ads").
 class AdSdkStandIn final : public AdSdk::AdSdkClient {
  public:
   /// The seconds a rewarded ad must be watched.
@@ -58,6 +60,8 @@ class AdSdkStandIn final : public AdSdk::AdSdkClient {
 
 /// One journal line of service "ads".
 void WriteJournal(std::string_view call, std::string_view name, Services::JournalParams params = {});
+/// Why a load made now fails: no connection ("online" false), or no fill; none when it succeeds.
+std::optional<AdSdk::AdError> LoadFailure();
 /// The "ads" settings of services.json as last read.
 const Services::AdSettings& Settings();
 /// Runs `answer` on the main thread at a later frame, after `delaySeconds` of real time.

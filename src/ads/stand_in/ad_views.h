@@ -54,7 +54,8 @@ class AdBannerStrip : public Engine::ComponentOf<AdBannerStrip> {
   std::weak_ptr<StandInBannerView> banner_;
 };
 
-/// The sort orders of the ad canvases: the banner over the game's interface, a full-screen card over all, the loading screen included.
+/// The sort orders of the ad canvases: the banner over the game's interface, a full-screen card over all, the loading
+/// screen included.
 inline constexpr int BannerSortingOrder = 950;
 inline constexpr int FullScreenSortingOrder = 1100;
 

@@ -7,6 +7,7 @@
 #include "engine/app/application.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "platform/log.h"
 #include "services/config/services_config.h"
 
 namespace Tessary::AdStandIn {
@@ -57,15 +58,25 @@ Engine::Object* FullScreenShow::View() const { return view_.Get(); }
 
 void FullScreenShow::Start() {
   WriteJournal("show", kind_, {{"unit", unit_}});
+  std::string failure;
   if (Settings().ShowFails) {
+    failure = "The ad failed to show.";
+  } else {
+    try {
+      view_ = &AdCard::Make(shared_from_this(), IsRewarded());
+    } catch (const std::exception& error) {
+      Platform::Log::Error(std::string("Ad view could not be made: ") + error.what());
+      failure = "The ad could not be drawn.";
+    }
+  }
+  if (!failure.empty()) {
     ended_ = true;
-    AnswerLater([self = shared_from_this()] {
+    AnswerLater([self = shared_from_this(), failure] {
       WriteJournal("showFailed", self->kind_, {{"unit", self->unit_}});
-      if (self->callbacks_.ShowFailed) self->callbacks_.ShowFailed({1, "The ad failed to show."});
+      if (self->callbacks_.ShowFailed) self->callbacks_.ShowFailed({1, failure});
     });
     return;
   }
-  view_ = &AdCard::Make(shared_from_this(), IsRewarded());
   paused_ = true;
   if (pausingShows++ == 0) SetApplicationPaused(true);
   AnswerLater([weak = weak_from_this()] {
@@ -164,17 +175,23 @@ void StandInBannerView::LoadAd(const AdSdk::AdRequest& request) {
   for (const auto& [key, value] : request.GetExtras()) params[key] = value;
   WriteJournal("load", "Banner", std::move(params));
   const int load = ++loads_;
-  const bool fill = Settings().Fill;
+  const std::optional<AdSdk::AdError> failure = LoadFailure();
   AnswerLater(
-      [weak = weak_from_this(), load, fill] {
+      [weak = weak_from_this(), load, failure] {
         const auto self = weak.lock();
         if (!self || self->destroyed_ || load != self->loads_) return;
-        if (!fill) {
-          if (self->Callbacks.LoadFailed) self->Callbacks.LoadFailed({3, "No fill."});
+        if (failure) {
+          if (self->Callbacks.LoadFailed) self->Callbacks.LoadFailed(*failure);
+          return;
+        }
+        try {
+          if (!self->view_) self->MakeView();
+        } catch (const std::exception& error) {
+          Platform::Log::Error(std::string("Banner view could not be made: ") + error.what());
+          if (self->Callbacks.LoadFailed) self->Callbacks.LoadFailed({0, "The banner could not be drawn."});
           return;
         }
         self->loaded_ = true;
-        if (!self->view_) self->MakeView();
         if (self->Callbacks.Loaded) self->Callbacks.Loaded();
       },
       Settings().DelaySeconds);

@@ -147,12 +147,19 @@ TEST_F(MediatedNetworkTest, RewardedLeftBeforeItsRewardIsSkippedAndWatchedIsFini
 
 TEST_F(MediatedNetworkTest, FailedLoadTriesAgainAfterTheFailDelay) {
   struct Case {
+    bool online;
+    const char* remoteKey;
     const char* remoteDelay;
     double seconds;
   };
-  for (const Case test : {Case{nullptr, 60}, Case{"5", 5}}) {
-    Configure({{"ads", {{"fill", false}}}});
-    if (test.remoteDelay) ads->Remote("AdFailDelay", test.remoteDelay);
+  const Case cases[] = {
+      {true, nullptr, nullptr, 60},
+      {true, "AdFailDelay", "5", 5},
+      {false, "AdFailDelayNoInternet", "7", 7},
+  };
+  for (const Case& test : cases) {
+    Configure({{"online", test.online}, {"ads", {{"fill", test.online ? false : true}}}});
+    if (test.remoteKey) ads->Remote(test.remoteKey, test.remoteDelay);
     const std::size_t before = LoadedUnits("Interstitial").size();
     const auto network = MakeStandard();
     UntilLoaded();
@@ -168,7 +175,7 @@ TEST_F(MediatedNetworkTest, FailedLoadTriesAgainAfterTheFailDelay) {
 
     Advance(test.seconds - 1);
     EXPECT_EQ(LoadedUnits("Interstitial").size(), before + 1) << test.seconds;
-    Configure({{"ads", {{"fill", true}}}});
+    Configure({{"online", true}, {"ads", {{"fill", true}}}});
     Advance(1.5);
     EXPECT_EQ(LoadedUnits("Interstitial").size(), before + 2) << test.seconds;
     EXPECT_TRUE(network->IsReady(AdType::Interstitial));
@@ -291,6 +298,22 @@ TEST_F(MediatedNetworkTest, CloseReportedAfterAForcedFinishCompletesNothingTwice
     Frames(3);
     EXPECT_EQ(next.results.size(), 1u) << kind;
   }
+}
+
+TEST_F(MediatedNetworkTest, CloseAndBusyTapInOneFrameCompleteAndReloadOnce) {
+  const auto network = MakeStandard();
+  UntilLoaded();
+  const std::size_t loads = LoadedUnits("Interstitial").size();
+  Outcomes outcomes;
+  network->Show(AdType::Interstitial, outcomes.Callback(), {});
+  Frame();
+  // The close is reported, and before its finalisation runs the player taps the busy overlay.
+  Tap(*CloseButtonOf("InterstitialAd"));
+  network->ForceAdFinish(AdType::Interstitial);
+  Frames(4);
+  EXPECT_EQ(outcomes.results, std::vector<AdResult>{AdResult::Finished});
+  EXPECT_EQ(LoadedUnits("Interstitial").size(), loads + 1);
+  EXPECT_TRUE(network->IsReady(AdType::Interstitial));
 }
 
 TEST_F(MediatedNetworkTest, PaidImpressionsReachTheManagerAsRevenue) {

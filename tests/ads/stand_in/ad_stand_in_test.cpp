@@ -7,12 +7,14 @@
 #include "ads/stand_in/ad_stand_in_fixture.h"
 #include "ads/stand_in/ad_views.h"
 #include "ads/stand_in/stand_in_ads.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/binding/entity_utils.h"
+#include "support/source_tree.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -60,17 +62,18 @@ class AdStandInViews : public AdStandInTest {
 
 TEST_F(AdStandInViews, LoadsAnswerOnALaterFrameAsTheSettingsSay) {
   struct Case {
-    nlohmann::json ads;
+    nlohmann::json services;
     double answeredAfter;
-    bool filled;
+    const char* error;
   };
   const Case cases[] = {
-      {{{"fill", true}}, 0, true},
-      {{{"fill", false}}, 0, false},
-      {{{"fill", true}, {"delaySeconds", 2}}, 2, true},
+      {{{"ads", {{"fill", true}}}}, 0, nullptr},
+      {{{"ads", {{"fill", false}}}}, 0, "No fill."},
+      {{{"ads", {{"fill", true}, {"delaySeconds", 2}}}}, 2, nullptr},
+      {{{"online", false}, {"ads", {{"fill", true}}}}, 0, "Network error."},
   };
   for (const Case& test : cases) {
-    Configure({{"ads", test.ads}});
+    Configure(test.services);
     bool answered = false;
     std::shared_ptr<AdSdk::InterstitialAd> ad;
     std::optional<AdSdk::AdError> error;
@@ -81,17 +84,17 @@ TEST_F(AdStandInViews, LoadsAnswerOnALaterFrameAsTheSettingsSay) {
           ad = made;
           error = failure;
         });
-    EXPECT_FALSE(answered) << test.ads;
+    EXPECT_FALSE(answered) << test.services;
     Advance(test.answeredAfter - 0.1);
-    EXPECT_EQ(answered, false) << test.ads;
+    EXPECT_EQ(answered, false) << test.services;
     Advance(0.2);
-    ASSERT_TRUE(answered) << test.ads;
-    EXPECT_EQ(ad != nullptr, test.filled) << test.ads;
-    EXPECT_EQ(error.has_value(), !test.filled) << test.ads;
+    ASSERT_TRUE(answered) << test.services;
+    EXPECT_EQ(ad == nullptr, test.error != nullptr) << test.services;
+    EXPECT_EQ(error ? error->Message : "", test.error ? test.error : "") << test.services;
     if (ad) EXPECT_TRUE(ad->CanShowAd());
   }
   const auto loads = AdsJournal("load");
-  ASSERT_EQ(loads.size(), 3u);
+  ASSERT_EQ(loads.size(), 4u);
   EXPECT_EQ(loads[0].dump(),
             R"({"service":"ads","call":"load","name":"Interstitial","params":{"unit":"unit/a","npa":"1"}})");
 }
@@ -158,18 +161,29 @@ TEST_F(AdStandInViews, RewardedCardRewardsAfterFiveSecondsAndCanBeLeftBefore) {
   }
 }
 
-TEST_F(AdStandInViews, ShowFailsOnScreenWhenTheSettingsSaySo) {
-  Configure({{"ads", {{"showFails", true}}}});
-  const auto ad = LoadInterstitial();
-  ASSERT_TRUE(ad);
-  Reports reports;
-  reports.Attach(*ad);
-  ad->Show();
-  EXPECT_TRUE(reports.calls.empty());
-  Frame();
-  EXPECT_EQ(reports.calls, std::vector<std::string>{"failed: The ad failed to show."});
-  EXPECT_FALSE(Engine::SceneManager::FindObject("InterstitialAd"));
-  EXPECT_TRUE(PauseListener::heard.empty());
+TEST_F(AdStandInViews, ShowFailsOnScreenWhenAskedToOrWhenTheCardCannotBeDrawn) {
+  struct Case {
+    bool showFails;
+    bool content;
+    const char* failure;
+  };
+  const Case cases[] = {{true, true, "failed: The ad failed to show."},
+                        {false, false, "failed: The ad could not be drawn."}};
+  for (const Case& test : cases) {
+    Configure({{"ads", {{"showFails", test.showFails}}}});
+    const auto ad = LoadInterstitial();
+    ASSERT_TRUE(ad);
+    if (!test.content) Engine::Assets::SetRoot(folder.Path());
+    Reports reports;
+    reports.Attach(*ad);
+    ad->Show();
+    EXPECT_TRUE(reports.calls.empty());
+    Frame();
+    EXPECT_EQ(reports.calls, std::vector<std::string>{test.failure});
+    EXPECT_FALSE(Engine::SceneManager::FindObject("InterstitialAd"));
+    EXPECT_TRUE(PauseListener::heard.empty());
+    Engine::Assets::SetRoot(SourceTree() / "content");
+  }
 }
 
 TEST_F(AdStandInViews, ImpressionsArePaidOnlyWithAValue) {

@@ -111,5 +111,14 @@ TEST_F(MusicManagerTest, TheGlobalFactorSilencesBothTracksWithoutStoppingTheFade
   EXPECT_FLOAT_EQ(music->MenuMusic().Source()->Volume(), 1);
 }
 
+TEST_F(MusicManagerTest, ASecondPlayerIsRefusedAndTheFirstPlaysOn) {
+  music->PlayMenuTrack(menuTrack);
+  MusicManager& second = Engine::Object::Create("Second").AddComponent<MusicManager>();
+  Advance(1.1);
+  EXPECT_EQ(MusicManager::Instance(), music);
+  EXPECT_FLOAT_EQ(music->MenuMusic().Source()->Volume(), 1);
+  EXPECT_EQ(second.CurrentSource(), nullptr);
+}
+
 }  // namespace
 }  // namespace Tessary::Testing

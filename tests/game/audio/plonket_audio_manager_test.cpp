@@ -86,5 +86,18 @@ TEST_F(PlonketAudioTest, TheDragLoopFollowsTheSpeedAndStopsOnceFadedOut) {
   EXPECT_FALSE(loop->IsPlaying());
 }
 
+TEST_F(PlonketAudioTest, AfterStopAllTheDragLeavesTheSourceItHadToTheNextSound) {
+  rock->Move({0, 0, 0}, 1);
+  ASSERT_NE(rock->DragSound(), nullptr);
+  rock->NoMove();
+  rock->StopAll();
+  Engine::AudioSource* tap = rock->Play("tap");
+  ASSERT_NE(tap, nullptr);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_TRUE(tap->IsPlaying()) << "the drag's fade-out must not reach the tap";
+  EXPECT_FLOAT_EQ(tap->Volume(), 1);
+  EXPECT_EQ(rock->DragSound(), nullptr);
+}
+
 }  // namespace
 }  // namespace Tessary::Testing

@@ -132,7 +132,7 @@ TEST(ShippedSoundTest, MusicIsLevelledEffectsSitBelowItNothingClipsAndLoopsJoinW
       EXPECT_GE(clip.Audio.Seconds(), 15) << "long enough not to tire";
     } else {
       EXPECT_LE(figures.Loudness, -18) << "effects sit below the music";
-      EXPECT_LE(Decibels(figures.Peak), -3);
+      EXPECT_LE(Decibels(figures.Peak), -5.9) << "room left for the music under them";
     }
     if (loop) EXPECT_LE(figures.SeamJump, figures.CommonStep) << "the seam is an ordinary step";
   }
