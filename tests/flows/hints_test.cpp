@@ -16,7 +16,7 @@ constexpr const char* HintButton = "CreateHeaderPanel/HintButton";
 constexpr const char* HintCount = "CreateHeaderPanel/HintButton/Count/RemainingHints";
 constexpr const char* Popup = "ExtraHintPopup/EmptyPanelV2/Card";
 
-class HintsFlowTest : public FlowTest {
+class HintsFlowTest : public FirstRunFlowTest {
  protected:
   /// Taps the rock until its painting begins: a menu still busy with an icon's reveal lets a tap pass. Returns on
   /// the painting's first frame.

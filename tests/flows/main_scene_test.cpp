@@ -8,7 +8,7 @@ using Json = nlohmann::json;
 
 bool InMenu(const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }
 
-TEST_F(FlowTest, TheModeQuestionOpensTheRockInTheChosenModeOrLeavesTheMenuAsItWas) {
+TEST_F(FirstRunFlowTest, TheModeQuestionOpensTheRockInTheChosenModeOrLeavesTheMenuAsItWas) {
   // The first painting's lesson holds the home button back; this test leaves each painting at once.
   SetRemoteConfig({{"ModeSelectionActive", true}, {"FirstPaintOnboardingType", 0}});
   Launch();

@@ -10,7 +10,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class OnboardingFlowTest : public FlowTest {
+class OnboardingFlowTest : public FirstRunFlowTest {
  protected:
   /// From an empty home folder to the collection menu, past the privacy gate that a first run shows.
   void FirstLaunch() {

@@ -9,6 +9,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/binding/hierarchy_search.h"
 #include "foundation/binding/locate_field_objects.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/collection_rock_button.h"
@@ -38,6 +39,10 @@ void Grow(Engine::Component* part, float scale) {
           Engine::ForceRebuildLayoutImmediate(*rect);
       });
 }
+
+// The message under the title, as the lock stands; looked up in the player's language when drawn.
+constexpr const char* LockedMessage = "Paint all other rocks in this area to unlock";
+constexpr const char* UnlockedMessage = "Unlocked! Now you can paint it";
 
 void Shrink(Engine::Component* part) {
   if (!part) return;
@@ -69,6 +74,7 @@ void LockedRockProgressPanel::Prepare() {
   Shrink(TitleText.Get());
   Shrink(RockHolder.Get());
   Shrink(ContinueButton.Get());
+  if (Engine::Text* message = Message()) message->SetText(LockedMessage);
   if (Engine::Object* home = HomeButton.Get())
     home->SetActive(Kelvorin::SDK::RemoteConfigHelper::GetInt("PlayContinueMode", 0) == 2);
 }
@@ -106,8 +112,18 @@ Engine::Routine LockedRockProgressPanel::Reveal(std::shared_ptr<ThemedRockCollec
   if (LockedRockButtonProgress* progress = rock->LockingProgress.Get())
     co_await progress->MoveProgress(collection->GetUnlockingProgress());
   // Only a collection completed by this very painting opens here; one above 1 was opened before.
-  if (rock && collection->GetUnlockingProgress() == 1.0F)
-    co_await ShowUnlockingAnimation::Step(rock->IconDefault, rock->IconLocked, rock->RockUnlockFX);
+  if (!rock || collection->GetUnlockingProgress() != 1.0F) co_return;
+  co_await ShowUnlockingAnimation::Step(rock->IconDefault, rock->IconLocked, rock->RockUnlockFX);
+  // The rock is open now: the message stops asking for what has been done.
+  if (Engine::Text* message = Message()) {
+    message->SetText(UnlockedMessage);
+    message->GetTransform().SetLocalScale(Engine::Vector3(0));
+    Grow(message, 1);
+  }
+}
+
+Engine::Text* LockedRockProgressPanel::Message() const {
+  return Kelvorin::Extended::Common::Extensions::FindNameChildComponent<Engine::Text>(GetObject(), "Message");
 }
 
 void LockedRockProgressPanel::ContinueClicked() {

@@ -27,7 +27,8 @@ class ThemedRockCollection;
 ///
 /// Children bound by name: "TitleText", "RockHolder", "ContinueButton", "RockSelectionButton" (a collection-menu
 /// rock button with its progress widget) and "HomeButton", shown only when the remote "PlayContinueMode" is 2 and
-/// bound in the scene data.
+/// bound in the scene data. A text child "Message", when present, asks for the collection's other rocks, and says the
+/// rock is open once the panel has played its unlocking.
 class LockedRockProgressPanel : public Kelvorin::SDK::SingletonComponent<LockedRockProgressPanel> {
  public:
   static void Describe(Engine::Fields<LockedRockProgressPanel>& fields);
@@ -54,6 +55,7 @@ class LockedRockProgressPanel : public Kelvorin::SDK::SingletonComponent<LockedR
 
  private:
   void Prepare();
+  Engine::Text* Message() const;
   Engine::Routine Reveal(std::shared_ptr<ThemedRockCollection> collection);
 
   std::function<void()> onContinue;

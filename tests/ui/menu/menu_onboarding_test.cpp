@@ -81,6 +81,9 @@ class MenuOnboardingTest : public MenuTest {
   }
 
   bool OverlayShown() const { return Shown(onboarding->Background.Get()); }
+  bool CaptionShown() const {
+    return Shown(Kelvorin::Extended::Common::Extensions::FindNameChild(onboarding->Background->GetObject(), "Caption"));
+  }
   std::vector<std::string> Offered() const {
     std::vector<std::string> rocks;
     for (const CollectionRockButton* button : ui->WelcomePanel->Buttons())
@@ -109,6 +112,7 @@ TEST_F(MenuOnboardingTest, TheSpotlightCopyFollowsTheMenuAndATapOnItChoosesTheRo
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Rock->PrefabId(), "Forest0") << "no rock stored and no welcome list: the menu's first rock";
   EXPECT_FALSE(Shown(ui->WelcomePanel.Get()));
+  EXPECT_TRUE(CaptionShown()) << "the overlay asks for a tap on the copy";
 
   // The menu moves under the overlay: the copy stays on its button.
   menu->ScrollPanel.Root->SetEnabled(false);
@@ -159,6 +163,7 @@ TEST_F(MenuOnboardingTest, ChoosingAWelcomeRockReportsItsPlaceCompletesAndStarts
   Run();
   ASSERT_TRUE(Shown(ui->WelcomePanel.Get())) << "a welcome list and no stored rock: the welcome panel";
   EXPECT_EQ(onboarding->Copy(), nullptr);
+  EXPECT_FALSE(CaptionShown()) << "the welcome card asks for the choice itself";
   ui->WelcomePanel->Buttons()[1]->ButtonControl()->Press();
   Frame();
   ASSERT_EQ(welcomeEvents.size(), 1U);
@@ -180,6 +185,7 @@ TEST_F(MenuOnboardingTest, WhenNoWelcomeRockCanBeOfferedTheSpotlightLeadsToTheFi
   ASSERT_NE(onboarding->Copy(), nullptr) << "the overlay does not cover the menu with nothing to choose";
   EXPECT_EQ(onboarding->Copy()->Rock->PrefabId(), "Forest0");
   EXPECT_TRUE(OverlayShown());
+  EXPECT_TRUE(CaptionShown());
 }
 
 TEST_F(MenuOnboardingTest, AStoredRockIsSpotlitUntilPaintedAndOneTheCatalogueLacksCountsAsNone) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+#include "foundation/binding/hierarchy_search.h"
 #include "ui/menu/locked_rock_button_progress.h"
 #include "ui/menu/menu_fixture.h"
 #include "ui/menu/show_unlocking_animation.h"
@@ -82,6 +84,11 @@ TEST_F(UnlockingTest, TheProgressPanelOpensTheLockOnlyWhenThisPaintingCompletedT
     EXPECT_EQ(Shown(shown.IconLocked.Get()), !c.opens);
     EXPECT_EQ(Shown(shown.IconDefault.Get()), c.opens);
     EXPECT_NEAR(panel.ContinueButton->GetTransform().LocalScale().x, 1, 1e-4);
+    const auto* message =
+        Kelvorin::Extended::Common::Extensions::FindNameChildComponent<Engine::Text>(panelObject, "Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Content().find("Unlocked") == 0, c.opens)
+        << "the message follows the lock: " << message->Content();
 
     // No interstitial to show: the continue goes on at once.
     panel.ContinueButton->Press();

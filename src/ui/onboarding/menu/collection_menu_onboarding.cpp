@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/animation/ease_serializer.h"
 #include "foundation/behaviours/pointer_behaviours.h"
+#include "foundation/binding/hierarchy_search.h"
 #include "foundation/binding/locate_field_objects.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
@@ -24,6 +25,7 @@
 namespace Tessary {
 namespace {
 
+using Kelvorin::Extended::Common::Extensions::FindNameChild;
 using Kelvorin::SDK::KelvorinPrefs;
 
 constexpr std::string_view LogTag = "CollectionMenuOnboarding: ";
@@ -120,7 +122,11 @@ Engine::Routine CollectionMenuOnboarding::Show(std::shared_ptr<RockData> rock) {
     co_await Engine::WaitForSeconds{FadeInTime};
     const TessaryUI* ui = TessaryUI::Instance();
     WelcomePanel* welcome = ui ? ui->WelcomePanel.Get() : nullptr;
-    if (welcome && welcome->Show()) co_return;
+    if (welcome && welcome->Show()) {
+      // The welcome card asks for the choice itself.
+      ShowCaption(false);
+      co_return;
+    }
     // No welcome rock could be offered: the overlay must not cover the menu with nothing to choose.
     rock = FirstMenuRock();
     if (!rock) {
@@ -139,6 +145,7 @@ Engine::Routine CollectionMenuOnboarding::Spotlight(std::shared_ptr<RockData> ro
     co_return;
   }
   if (RockCollectionManager* collections = RockCollectionManager::Instance()) collections->ScrollToRockButton(*source);
+  ShowCaption(true);
 
   // Made straight above the overlay, where the source stands: a copy made inside the source's own tree would copy
   // itself.
@@ -183,6 +190,12 @@ void CollectionMenuOnboarding::Complete(CollectionRockButton& button) {
   Hide();
   Log("Collection menu onboarding completed");
   CompleteEvent();
+}
+
+void CollectionMenuOnboarding::ShowCaption(bool shown) {
+  if (Engine::CanvasGroup* overlay = Background.Get())
+    if (Engine::Transform* caption = FindNameChild(overlay->GetObject(), "Caption"))
+      caption->GetObject().SetActive(shown);
 }
 
 void CollectionMenuOnboarding::Hide() {

@@ -26,7 +26,8 @@ class RockData;
 /// and completes the flow; leaving before a choice repeats it on the next launch.
 ///
 /// Children, bound by name: "Background" (the overlay's canvas group, authored at its full alpha) and "RootPanel"
-/// (above the overlay, the spotlight copy's parent).
+/// (above the overlay, the spotlight copy's parent). The overlay's "Caption", when present, is shown with the
+/// spotlight only.
 class CollectionMenuOnboarding : public OnboardingBehaviour<CollectionMenuOnboarding> {
  public:
   static constexpr std::string_view OnboardRockKey = "CollectionMenuOnboardingRock";
@@ -70,6 +71,8 @@ class CollectionMenuOnboarding : public OnboardingBehaviour<CollectionMenuOnboar
  private:
   static std::shared_ptr<RockData> FirstMenuRock();
   Engine::Routine Spotlight(std::shared_ptr<RockData> rock);
+  /// The overlay's "Caption", which asks for a tap on the spotlight copy.
+  void ShowCaption(bool shown);
 
   float _targetBackgroundAlpha = 1;
   Engine::Handle<CollectionRockButton> copy_;
