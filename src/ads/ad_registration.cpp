@@ -1,10 +1,16 @@
 #include "ads/ad_registration.h"
 
 #include "ads/ad_manager.h"
+#include "ads/debug/ad_manager_debug_ui.h"
+#include "ads/policy/tessary_ads_helper.h"
 #include "engine/scene/type_registry.h"
 
 namespace Tessary {
 
-void RegisterAdComponents(Engine::TypeRegistry& registry) { registry.Register<AdManager>(); }
+void RegisterAdComponents(Engine::TypeRegistry& registry) {
+  registry.Register<AdManager>();
+  registry.Register<FakeAdManagerDebugUI>();
+  registry.Register<TessaryAdsHelper>();
+}
 
 }  // namespace Tessary

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "ads/ad_flow.h"
+#include "ads/ad_network.h"
 #include "ads/ad_types.h"
 #include "ads/analytics_service.h"
 #include "engine/scene/component.h"
@@ -17,8 +19,6 @@ class INotificationProvider;
 }
 
 namespace Tessary {
-
-class IAdNetwork;
 
 /// The part of the ad system that is particular to one game: a component on the ad manager's object, consulted by
 /// the manager at fixed points. It maps flows to ad kinds, adds its own refusal reasons, keeps the per-flow
@@ -52,10 +52,12 @@ class ApplicationAdsHelper : public Engine::ComponentOf<ApplicationAdsHelper>, p
   virtual Services::INotificationProvider& NotificationProvider() = 0;
   virtual void ShowNotificationNoInternet() = 0;
   virtual std::string PackageName() = 0;
-  virtual IAdNetwork* GetStandardAdNetwork(bool isMature) = 0;
-  virtual IAdNetwork* GetSecondaryAdNetwork(bool isMature) = 0;
-  virtual IAdNetwork* GetCrossPromotionNetwork(bool isMature) = 0;
-  virtual IAdNetwork* GetRequestCrossPromotionNetwork() = 0;
+  // The networks the manager builds at `Init` and owns from then on; none where the game has no such network.
+  virtual std::unique_ptr<IAdNetwork> GetStandardAdNetwork(bool isMature) = 0;
+  virtual std::unique_ptr<IAdNetwork> GetSecondaryAdNetwork(bool isMature) = 0;
+  virtual std::unique_ptr<IAdNetwork> GetCrossPromotionNetwork(bool isMature) = 0;
+  virtual std::unique_ptr<IAdNetwork> GetRequestCrossPromotionNetwork() = 0;
+  /// The network whose banner to show, or none; both arguments may be none.
   virtual IAdNetwork* SelectBannerNetwork(IAdNetwork* main, IAdNetwork* secondary, bool isAdReadyRequired) = 0;
   virtual void InitializeAds(bool isNewUser) = 0;
   virtual void EnableHeavyGraphics() = 0;

@@ -1,5 +1,6 @@
 #include "game/game_hooks.h"
 
+#include "ads/ad_manager_services_link.h"
 #include "data/data_hooks.h"
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/rock_data.h"
@@ -66,6 +67,7 @@ class GameStateReader final : public Services::GameStateLink {
 void InstallGameHooks::Perform() {
   static GameStateReader gameState;
   Services::GameStateLink::Install(&gameState);
+  InstallAdManagerLink::Perform();
 
   DataHooks& hooks = DataHooks::Installed();
   hooks.CurrentData = [] { return TessaryManager::CurrentDataShared(); };

@@ -4,6 +4,8 @@
 #include "game/app/app_manager.h"
 #include "game/app/game_loader.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/legacy/plonket_music_manager.h"
+#include "game/audio/legacy/plonket_sound.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/plonket_audio_manager.h"
 #include "game/backgrounds/background_changer.h"
@@ -28,6 +30,8 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<AudioManager>();
   registry.Register<PlonketAudioManager>();
   registry.Register<MusicManager>();
+  registry.Register<PlonketMusicManager>();
+  registry.Register<PlonketSound>();
   registry.Register<RockCollectionManager>();
   registry.Register<RockButtonIconManager>();
   registry.Register<OnBoardingManager>();

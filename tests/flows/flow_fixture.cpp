@@ -10,6 +10,7 @@ using Json = nlohmann::json;
 void FlowTest::SetUp() {
   if (!std::filesystem::exists(std::filesystem::path(TESSARY_SOURCE_DIR) / "content" / "scenes" / "main.json"))
     GTEST_SKIP() << "the content has no main scene to play";
+  SetServices({{"ads", {{"fill", false}}}});
 }
 
 FlowTest::~FlowTest() {
@@ -22,11 +23,26 @@ Json FlowTest::Do(const std::string& command) {
   return answer;
 }
 
-void FlowTest::Launch() {
+void FlowTest::Launch(bool passGate) {
   session.Start();
   RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
-  // The menu's first focus and its panels settle.
+  // The menu's first focus and its panels settle; the region answer comes in meanwhile.
   Do("frames 120");
+  if (passGate) PassGate();
+}
+
+void FlowTest::PassGate() {
+  if (Shown("PrivacyGatePanel/Card/ContinueButton")) {
+    Do("tap PrivacyGatePanel/Card/AgreeToggle");
+    Do("frames 5");
+    Do("tap PrivacyGatePanel/Card/ContinueButton");
+  } else if (Shown("GDPRGatePanel/Card/AgreeButton")) {
+    Do("tap GDPRGatePanel/Card/AgreeButton");
+  } else {
+    return;
+  }
+  Do("frames 30");
+  EXPECT_FALSE(Shown("PrivacyGatePanel") || Shown("GDPRGatePanel")) << "the gate closes";
 }
 
 void FlowTest::Quit() { EXPECT_EQ(session.Stop(), 0) << session.Log(); }
@@ -124,6 +140,12 @@ void FlowTest::SetRemoteConfig(const Json& values) const {
   const auto folder = session.Home() / "CONFIG" / "tessary";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "remote-config.json") << config.dump();
+}
+
+void FlowTest::SetServices(const Json& services) const {
+  const auto folder = session.Home() / "CONFIG" / "tessary";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "services.json") << services.dump();
 }
 
 void FlowTest::TapWhenShown(const std::string& path, double seconds) {

@@ -20,8 +20,12 @@ class FlowTest : public ::testing::Test {
   /// The game is played only once its main scene is part of the content.
   void SetUp() override;
 
-  /// Starts the game and waits for the collection menu.
-  void Launch();
+  /// Starts the game and waits for the collection menu; on a first run, also agrees at the privacy gate unless
+  /// `passGate` is false.
+  void Launch(bool passGate = true);
+  /// The first run's privacy gate, once the region is known: agrees to the privacy panel, or to the consent panel
+  /// in the EU. Nothing on a later run.
+  void PassGate();
   /// Quits as a closed window does and starts again.
   void Restart();
   /// Quits; the exit status must be 0.
@@ -65,6 +69,9 @@ class FlowTest : public ::testing::Test {
   std::vector<std::filesystem::path> PaintingFiles() const;
   /// Writes the remote configuration that the next start reads.
   void SetRemoteConfig(const nlohmann::json& values) const;
+  /// Writes the settings of the outside services' stand-ins that the next start reads. Until a test writes its
+  /// own, the ad network has no ads to fill, so that a play meets no ad it did not ask for.
+  void SetServices(const nlohmann::json& services) const;
 
   /// The frames a fill takes at most, at 60 a second.
   static constexpr int FillFrames = 45;

@@ -13,6 +13,7 @@
 #include "game/game_hooks.h"
 #include "game/session_fixture.h"
 #include "services/runtime/service_hub.h"
+#include "support/fake_ad_network.h"
 #include "support/source_tree.h"
 
 namespace Tessary::Testing {
@@ -58,12 +59,20 @@ TEST_F(StartUpTest, ALaterRunWithoutAdsGoesOnAfterSixSecondsAndReportsTheTimeOut
 
 TEST_F(StartUpTest, ALaterRunGoesOnOnceTheAdManagerHasItsStandardAds) {
   GameUtils::SetPrefsDate("FirstRunTime", Kelvorin::DateTime::UtcNow() - Kelvorin::TimeSpan::FromDays(2));
-  auto& ads = Engine::Object::Create("Ads").AddComponent<AdManager>();
+  FakeAds ads;
+  ads.Standard().Ready = {AdType::Interstitial, AdType::Rewarded};
   const double seconds = SecondsUntilReady(20);
-  EXPECT_LT(seconds, 1.0) << "with no ad network set up there is nothing to wait for";
+  EXPECT_LT(seconds, 1.0) << "both standard ads are loaded";
   EXPECT_FALSE(Sent("InitTimeout"));
-  ads.HasAdReady = [](AdFlow flow) { return flow != AdFlow::Hint; };
-  EXPECT_FALSE(ads.IsStandardAdLoaded(AdFlow::Hint)) << "a stand-in that has none is waited for";
+}
+
+TEST_F(StartUpTest, ALaterRunWaitsForTheStandardRewardedAdToo) {
+  GameUtils::SetPrefsDate("FirstRunTime", Kelvorin::DateTime::UtcNow() - Kelvorin::TimeSpan::FromDays(2));
+  FakeAds ads;
+  ads.Standard().Ready = {AdType::Interstitial};
+  const double seconds = SecondsUntilReady(20);
+  EXPECT_GT(seconds, 6.0) << "the rewarded ad never loaded";
+  EXPECT_TRUE(Sent("InitTimeout"));
 }
 
 TEST_F(StartUpTest, RemoteNumbersAndTextsReachTheSavedPaintingsAndCatalogues) {

@@ -39,8 +39,7 @@ class ScreenTest : public Engine::Testing::UiTest {
   void TearDown() override {
     Platform::Log::SetSink({});
     Engine::SafeArea::Reset();
-    AdManager::RequestedBannerHeight = 0;
-    AdManager::RequestedBannerPosition = BannerPosition::Bottom;
+    AdManager::Reset();
     ResizeBySafeAreaBottom::DEBUG = false;
     ResizeBySafeAreaTop::DEBUG = false;
     StorePage::Opener = {};

@@ -19,6 +19,9 @@ class AudioClip {
   /// Throws ArgumentError for a channel count other than 1 or 2, a rate that is not positive, or a sample count that
   /// is not a whole number of frames.
   static AudioClipRef Create(std::string name, std::vector<float> samples, int channels, int sampleRate);
+  /// The asset loader's way in: the WAVE file at a resource path, named by that path. Throws what reading and
+  /// decoding throw.
+  static std::shared_ptr<AudioClip> LoadAsset(const std::string& path);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }

@@ -87,7 +87,7 @@ bool AppManager::ComputeAdReady() {
   if (AppRun::IsFirstRun()) return true;
   if (::Services::DeviceStandIn::Instance().NetworkReachability() == "NotReachable") return true;
   AdManager* ads = AdManager::Instance();
-  return ads && ads->IsStandardAdLoaded(AdFlow::CreateDone) && ads->IsStandardAdLoaded(AdFlow::Hint);
+  return ads && ads->IsStandardAdLoaded(AdType::Interstitial) && ads->IsStandardAdLoaded(AdType::Rewarded);
 }
 
 Engine::Routine AppManager::InitApp() {
@@ -99,6 +99,7 @@ Engine::Routine AppManager::InitApp() {
       Components::Managers::AppGateManager::TryReobtainNetworkGDPRConsent([dialogOpen] { *dialogOpen = false; });
       while (*dialogOpen) co_await Engine::WaitForNextFrame{};
     }
+    if (AdManager* ads = AdManager::Instance()) AdManagerExtensions::InitializeAsMatureUser(*ads);
   }
   co_await Engine::WaitForNextFrame{};
   isAdReady_ = false;
@@ -151,6 +152,7 @@ Engine::Routine AppManager::ShowAppGate() {
   } else {
     Kelvorin::SDK::AnalyticsServiceHelper::StartAnalytics();
   }
+  if (AdManager* ads = AdManager::Instance()) AdManagerExtensions::InitializeAsMatureUser(*ads);
   co_await Engine::WaitForNextFrame{};
   if (AdManager* ads = AdManager::Instance()) ads->ShowIfAvailable(AdFlow::AppBanner);
 }

@@ -27,13 +27,15 @@ void MusicManager::Awake() {
 
   Engine::Object& owner = Engine::Object::Create("MusicSourceOwner", &GetTransform());
   _musicSourceOwner = &owner;
-  menuMusic_ = std::make_unique<MusicSource>(std::string(MenuSourceId), owner.AddComponent<Engine::AudioSource>());
-  levelMusic_ = std::make_unique<MusicSource>(std::string(LevelSourceId), owner.AddComponent<Engine::AudioSource>());
+  _menuMusic = std::make_unique<MusicSource>(std::string(MenuSourceId), owner.AddComponent<Engine::AudioSource>());
+  _levelMusic = std::make_unique<MusicSource>(std::string(LevelSourceId), owner.AddComponent<Engine::AudioSource>());
 
   Mute(Kelvorin::SDK::KelvorinPrefs::GetOrCreate(_muteKey, false));
 }
 
 void MusicManager::Start() {
+  // A second music player fails its creation and stays without tracks; it must then do nothing.
+  if (!_menuMusic) return;
   if (TessaryManager::IsSoundModeDetermined) {
     const TessaryManager* game = TessaryManager::Instance();
     DetermineAllowedTracks(game ? game->SoundMode() : SoundMode::None);
@@ -47,9 +49,10 @@ void MusicManager::OnSoundModeDetermined(SoundModeDetermination determination) {
 }
 
 void MusicManager::Update() {
+  if (!_menuMusic) return;
   const float mul = VolumeMul * (muted_ ? 0.0F : 1.0F);
-  menuMusic_->SetVolumeMul(mul);
-  levelMusic_->SetVolumeMul(mul);
+  _menuMusic->SetVolumeMul(mul);
+  _levelMusic->SetVolumeMul(mul);
 }
 
 void MusicManager::OnDestroy() {
@@ -66,30 +69,30 @@ void MusicManager::Mute(bool muted) {
 }
 
 void MusicManager::DetermineAllowedTracks(Tessary::SoundMode mode) {
-  menuMusic_->IsMuted = mode == SoundMode::None;
-  levelMusic_->IsMuted = mode != SoundMode::MusicAndAmbient;
+  _menuMusic->IsMuted = mode == SoundMode::None;
+  _levelMusic->IsMuted = mode != SoundMode::MusicAndAmbient;
 }
 
 void MusicManager::PlayMenuTrack(Engine::AudioClipRef clip) {
   Platform::Log::Info("PlayingMenuTrack: track=" + AudioClipExtensions::GetName(clip, "null"));
   CancelFades();
-  menuMusic_->SetClip(std::move(clip));
-  menuMusic_->Play();
-  Fade(*menuMusic_, playedTrack_ ? FadeDuration : MainMenuStartFade, 1);
+  _menuMusic->SetClip(std::move(clip));
+  _menuMusic->Play();
+  Fade(*_menuMusic, playedTrack_ ? FadeDuration : MainMenuStartFade, 1);
   playedTrack_ = true;
-  currentSource_ = menuMusic_.get();
-  Fade(*levelMusic_, FadeDuration, 0);
+  currentSource_ = _menuMusic.get();
+  Fade(*_levelMusic, FadeDuration, 0);
 }
 
 void MusicManager::PlayCollectionTrack(Engine::AudioClipRef clip, float volume) {
   Platform::Log::Info("PlayingCollectionTrack: track=" + AudioClipExtensions::GetName(clip, "null"));
   CancelFades();
-  levelMusic_->SetClip(std::move(clip));
-  levelMusic_->Play();
+  _levelMusic->SetClip(std::move(clip));
+  _levelMusic->Play();
   playedTrack_ = true;
-  currentSource_ = levelMusic_.get();
-  Fade(*menuMusic_, FadeDuration, 0);
-  Fade(*levelMusic_, FadeDuration, volume);
+  currentSource_ = _levelMusic.get();
+  Fade(*_menuMusic, FadeDuration, 0);
+  Fade(*_levelMusic, FadeDuration, volume);
 }
 
 void MusicManager::Fade(MusicSource& source, float duration, float target) {

@@ -53,8 +53,8 @@ class MusicManager : public Kelvorin::SDK::SingletonComponent<MusicManager>, pub
   /// The menu track is heard unless the sound mode is `None`; the collection track only with `MusicAndAmbient`.
   void DetermineAllowedTracks(Tessary::SoundMode mode);
 
-  MusicSource& MenuMusic() const { return *menuMusic_; }
-  MusicSource& LevelMusic() const { return *levelMusic_; }
+  MusicSource& MenuMusic() const { return *_menuMusic; }
+  MusicSource& LevelMusic() const { return *_levelMusic; }
 
  protected:
   void Awake() override;
@@ -67,7 +67,7 @@ class MusicManager : public Kelvorin::SDK::SingletonComponent<MusicManager>, pub
   void OnSoundModeDetermined(SoundModeDetermination determination);
 
   Engine::Handle<Engine::Object> _musicSourceOwner;
-  std::unique_ptr<MusicSource> menuMusic_, levelMusic_;
+  std::unique_ptr<MusicSource> _menuMusic, _levelMusic;
   const IMusicSource* currentSource_ = nullptr;
   bool muted_ = false;
   bool playedTrack_ = false;

@@ -107,8 +107,9 @@ void PlonketAudioManager::Update() {
     transform.SetPosition(transform.Position() + (posTo - transform.Position()) * kFollow);
   }
   if (Engine::AudioSource* loop = moveAS.Get()) {
-    // A source taken back by StopAll no longer carries the drag.
-    if (!loop->IsPlaying()) {
+    // A source stopped from outside (StopAll) no longer carries the drag, even once it plays another sound: easing
+    // that one would silence and stop it.
+    if (!loop->IsPlaying() || !loop->Loop()) {
       moveAS = nullptr;
     } else {
       const float volume = loop->Volume() + (moveVolTo - loop->Volume()) * kFollow;

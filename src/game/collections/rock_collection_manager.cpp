@@ -6,6 +6,7 @@
 #include "data/settings/game_settings.h"
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
+#include "game/audio/music_manager.h"
 #include "game/plonket_create.h"
 #include "platform/log.h"
 #include "services/app/tessary_analytics.h"
@@ -132,7 +133,7 @@ std::shared_ptr<ThemedRockCollection> RockCollectionManager::FindSourceCollectio
 }
 
 void RockCollectionManager::HandleMenuShowing() {
-  // Menu music joins here once the music player exists.
+  if (MusicManager* music = MusicManager::Instance()) music->PlayMenuTrack(_main ? _main->MenuMusicTrack : nullptr);
   if (Engine::Object* categories = Menu().Header.Categories.Get())
     categories->SetActive(Kelvorin::SDK::RemoteConfigHelper::GetInt("MenuCategoriesMode", 0) > 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/music_manager.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/onboarding/on_boarding_manager.h"
 #include "game/tessary_manager.h"
@@ -53,7 +54,10 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
 void RockCollectionManager::ContinueWithMode(RockSelection selection, GameMode mode) {
   Game().SetAndInitGameMode(mode);
   Kelvorin::SDK::KelvorinPrefs::Set(LastSelectedRockKey, selection.Name());
-  // The collection's music joins here once the music player exists.
+  if (MusicManager* music = MusicManager::Instance()) {
+    const RockSelection& chosen = currentSelection_ ? *currentSelection_ : selection;
+    if (chosen.Collection) music->PlayCollectionTrack(chosen.Collection->MusicTrack, chosen.Collection->MusicVolume);
+  }
   RockSelected.Invoke(currentSelection_ ? *currentSelection_ : selection);
 }
 

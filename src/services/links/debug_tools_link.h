@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "services/links/installed_link.h"
@@ -13,8 +12,6 @@ class DebugToolsLink : public InstalledLink<DebugToolsLink> {
   virtual ~DebugToolsLink() = default;
   /// Adds an alert to the debug panel and shows it.
   virtual void ShowDevAlert(std::string_view alert);
-  /// Hands the debug tracking-request panel the handler of its answers (2 denied, 3 authorised).
-  virtual void InitializeTrackingRequestPanel(std::function<void(int)> /*authHandler*/) {}
 };
 
 }  // namespace Services

@@ -13,9 +13,9 @@
 #include "services/analytics/analytics_service_helper.h"
 #include "services/clients/analytics_client.h"
 #include "services/links/ad_manager_link.h"
-#include "services/links/debug_tools_link.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "services/runtime/service_hub.h"
+#include "services/tracking/debug_tracking_request_panel.h"
 
 namespace Kelvorin::SDK::Tracking {
 namespace {
@@ -53,7 +53,7 @@ void TrackingManager::Init(bool start, const std::vector<std::string>* extraEven
   EventsAll.insert(EventsAttribution.begin(), EventsAttribution.end());
   RemoteConfigHelper::RemoteConfigUpdateAction.AddListener(this, &TrackingManager::OnRemoteConfigUpdated);
   const Engine::Handle<TrackingManager> self(this);
-  Services::DebugToolsLink::Current().InitializeTrackingRequestPanel([self](int status) {
+  DebugTrackingRequestPanel::Initialize([self](int status) {
     if (TrackingManager* manager = self.Get()) manager->ConfirmAuthenticationStatus(status);
   });
   _isInitialized = true;

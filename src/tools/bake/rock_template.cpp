@@ -60,7 +60,7 @@ Json RockTemplateJson(const RockFiles& files, const std::map<int, float>& weight
             {{"type", "Animator"}, {"controller", commons.AnimatorController}},
             {{"type", "MeshMorpher"}, {"Configuration", commons.MorpherConfiguration}},
             {{"type", "PlonketWrinkles"}, {"settings", commons.WrinklesSettings}},
-            {{"type", "PlonketAudioManager"}},
+            {{"type", "PlonketAudioManager"}, {"settings", commons.SoundSettings}},
             {{"type", "RockNumbers"}}}},
           {"children", {{{"name", "Pose"}, {"children", {mesh}}}}}};
 }

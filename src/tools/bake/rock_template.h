@@ -20,6 +20,7 @@ struct RockCommons {
   std::string AnimatorController = "rocks/rock_animator.json";
   std::string MorpherConfiguration = "rocks/rock_morpher.json";
   std::string WrinklesSettings = "rocks/rock_wrinkles.json";
+  std::string SoundSettings = "rocks/rock_sounds.json";
 };
 
 /// What a template names of one baked rock.

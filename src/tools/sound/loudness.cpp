@@ -2,8 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Tessary::Sound {
+
+namespace {
+
+// The meter's weighting, designed for any rate from its analogue prototype: a shelf of about +4 dB above 1.7 kHz,
+// then a high pass at 38 Hz.
+Biquad WeightingShelf(double rate) {
+  const double k = std::tan(std::numbers::pi * 1681.974450955533 / rate), q = 0.7071752369554196;
+  const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+  const double a0 = 1 + k / q + k * k;
+  return Biquad::FromCoefficients((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                                  2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
+}
+
+Biquad WeightingHighPass(double rate) {
+  const double k = std::tan(std::numbers::pi * 38.13547087602444 / rate), q = 0.5003270373238773;
+  const double a0 = 1 + k / q + k * k;
+  return Biquad::FromCoefficients(1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
+}
+
+}  // namespace
 
 double Decibels(double level) { return level > 0 ? 20 * std::log10(level) : -200; }
 
@@ -32,8 +53,7 @@ Measure MeasureSignal(const Signal& signal, bool loop) {
   std::vector<double> power(length);
   for (int channel = 0; channel < 2; ++channel) {
     const std::vector<float>& samples = channel == 0 ? signal.Left : signal.Right;
-    Biquad shelf = Biquad::HighShelf(signal.Rate, 1681.97, 4.0, 0.7072);
-    Biquad pass = Biquad::HighPass(signal.Rate, 38.14, 0.5003);
+    Biquad shelf = WeightingShelf(signal.Rate), pass = WeightingHighPass(signal.Rate);
     for (int round = loop ? 0 : 1; round < 2; ++round)
       for (size_t i = 0; i < length; ++i) {
         const float y = pass.Process(shelf.Process(i < frames ? samples[i] : 0.0F));

@@ -96,16 +96,13 @@ Biquad Biquad::BandPass(double rate, double frequency, double q) {
   return f;
 }
 
-Biquad Biquad::HighShelf(double rate, double frequency, double gainDb, double q) {
-  const double a = std::pow(10, gainDb / 40), w = Omega(rate, frequency), c = std::cos(w);
-  const double alpha = std::sin(w) / (2 * q), root = 2 * std::sqrt(a) * alpha;
+Biquad Biquad::FromCoefficients(double b0, double b1, double b2, double a1, double a2) {
   Biquad f;
-  const double a0 = (a + 1) - (a - 1) * c + root;
-  f.b0_ = a * ((a + 1) + (a - 1) * c + root) / a0;
-  f.b1_ = -2 * a * ((a - 1) + (a + 1) * c) / a0;
-  f.b2_ = a * ((a + 1) + (a - 1) * c - root) / a0;
-  f.a1_ = 2 * ((a - 1) - (a + 1) * c) / a0;
-  f.a2_ = ((a + 1) - (a - 1) * c - root) / a0;
+  f.b0_ = b0;
+  f.b1_ = b1;
+  f.b2_ = b2;
+  f.a1_ = a1;
+  f.a2_ = a2;
   return f;
 }
 

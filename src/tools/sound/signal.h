@@ -45,8 +45,8 @@ class Biquad {
   static Biquad LowPass(double rate, double frequency, double q = 0.7071);
   static Biquad HighPass(double rate, double frequency, double q = 0.7071);
   static Biquad BandPass(double rate, double frequency, double q);
-  /// Raises (or lowers) everything above about `frequency` by `gainDb`.
-  static Biquad HighShelf(double rate, double frequency, double gainDb, double q = 0.7071);
+  /// Given coefficients, the feedback ones already divided by a0.
+  static Biquad FromCoefficients(double b0, double b1, double b2, double a1, double a2);
   /// Passes everything (unit gain).
   Biquad() = default;
 

@@ -33,7 +33,7 @@ BakedSound BakeSound(const nlohmann::json& source) {
   baked.Loop = music || source.value("loop", false);
   baked.Audio = music ? RenderMusic(source) : RenderEffect(source);
   baked.Target = source.value("loudness", music ? -16.0 : -22.0);
-  baked.Ceiling = static_cast<float>(std::pow(10.0, source.value("ceiling", music ? -1.0 : -3.0) / 20));
+  baked.Ceiling = static_cast<float>(std::pow(10.0, source.value("ceiling", music ? -1.0 : -6.0) / 20));
 
   // Level to the loudness wanted, then ease any peak under the ceiling; the limiter wraps round a loop's seam.
   // The gates see quiet tails differently at another level, so the levelling repeats until it holds.

@@ -21,7 +21,8 @@ struct BakedSound {
 
 /// Makes the clip a source describes. A source with a "tempo" is a piece of music (always a seamless loop), any other
 /// a sound effect (a loop when "loop" is true). Both are levelled to their "loudness" (LUFS) and kept below their
-/// "ceiling" (dBFS). Throws std::invalid_argument for a source it cannot read.
+/// "ceiling" (dBFS; -1 for music, -6 for effects, which play over it). Throws std::invalid_argument for a source it
+/// cannot read.
 BakedSound BakeSound(const nlohmann::json& source);
 
 /// Bakes the source file into a 16-bit WAVE file.

@@ -109,7 +109,8 @@ std::vector<float> Partials(const nlohmann::json& s, double f, double seconds, i
 std::vector<float> Pluck(const nlohmann::json& s, double f, double seconds, int rate, Noise& noise) {
   const Shape shape = ShapeOf(s, false, seconds);
   std::vector<float> out(FramesFor(shape.Length(), rate));
-  const double period = rate / f;
+  // The averaging in the loop delays by half a sample more; the line is that much shorter to stay in tune.
+  const double period = rate / f - 0.5;
   const auto length = static_cast<size_t>(period) + 2;
   std::vector<float> line(length);
   // The pluck: noise softened by `brightness` (0 dull to 1 bright).

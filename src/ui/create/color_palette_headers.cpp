@@ -209,7 +209,7 @@ void ColorPalette::OnScroll() {
   const auto group = nearest ? nearest->ColorGroup() : nullptr;
   if (!group) return;
   if (ElementNamePanel* label = NamePanel.Get(); label && label->Show(group, false))
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("PaletteScroll");
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayLimit("PaletteScroll", 2);
   if (useCategories) SetCategory(group->Category(), false);
 }
 

@@ -9,18 +9,18 @@
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painting_fixture.h"
+#include "support/fake_ad_network.h"
 #include "ui/shell/plonket_ui.h"
 
 namespace Tessary {
 namespace {
 
 /// A painter without drawing (added without its creation hook), with three numbers over areas 1..7: basic1 on
-/// 1-4, basic2 on 5, basic3 on 6-7; and an ad manager whose ads are ready for the flows the test allows.
+/// 1-4, basic2 on 5, basic3 on 6-7; and an ad manager whose interstitials are ready once the test says so.
 class PainterScoreTest : public Testing::PaintingTest {
  protected:
   void SetUp() override {
     PaintingTest::SetUp();
-    asked.clear();
     Engine::Object& rock = Engine::Object::Create("Rock");
     painter = static_cast<MeshPainter*>(&rock.AddComponentQuietly(std::make_unique<MeshPainter>()));
     painter->SetIndexedData(std::make_shared<IndexedColoringData>(
@@ -29,11 +29,11 @@ class PainterScoreTest : public Testing::PaintingTest {
     for (int area = 0; area <= 7; ++area) weights[area] = 0.125F;
     painter->SetColorWeightData(ColorWeightMap(weights));
     painter->ColorWeightData().Initialize();
-    auto& ads = Engine::Object::Create("Ads").AddComponent<AdManager>();
-    ads.HasAdReady = [this](AdFlow flow) {
-      asked.push_back(flow);
-      return adsReady;
-    };
+    ads = std::make_unique<Testing::FakeAds>();
+  }
+  void TearDown() override {
+    ads.reset();
+    PaintingTest::TearDown();
   }
 
   /// The last two steps of every fill.
@@ -41,11 +41,15 @@ class PainterScoreTest : public Testing::PaintingTest {
     painter->AddColoredAreaEntry(area, color);
     painter->CheckForAdShow();
   }
-  int Count(AdFlow flow) const { return static_cast<int>(std::count(asked.begin(), asked.end(), flow)); }
+  /// How often the ad manager was asked about the flow.
+  int Count(AdFlow flow) const {
+    const std::vector<AdFlow>& asked = ads->Helper().Asked;
+    return static_cast<int>(std::count(asked.begin(), asked.end(), flow));
+  }
+  void SetAdsReady() { ads->Standard().Ready.insert(AdType::Interstitial); }
 
   MeshPainter* painter = nullptr;
-  std::vector<AdFlow> asked;
-  bool adsReady = false;
+  std::unique_ptr<Testing::FakeAds> ads;
 };
 
 TEST_F(PainterScoreTest, CountsAreasHoldingAUserColourByTheSlotsCurrentNames) {
@@ -141,7 +145,7 @@ TEST_F(PainterScoreTest, FreePaintOffersTheTimedAdAfterTheIntervalUntilOneIsShow
   EXPECT_EQ(Count(AdFlow::CreateMidTimer), 2) << "while none is ready, every fill asks again";
   EXPECT_FALSE(Logged("ShowingBusyPanel"));
 
-  adsReady = true;
+  SetAdsReady();
   Filled(5, "basic1");
   EXPECT_TRUE(Logged("ShowingBusyPanel: isVisible=True"));
   const float askedAt = static_cast<float>(Engine::Time::GameTime());
@@ -169,7 +173,7 @@ TEST_F(PainterScoreTest, AdWaitCutShortByItsRockGoingAwayTakesTheBusyOverlayDown
     Engine::Object& busy = Engine::Object::Create("BusyPanel");
     busy.SetActive(false);
     PlonketUI::BusyPanel = &busy;
-    adsReady = true;
+    SetAdsReady();
     painter->intervalBetweenAds = 45;
     Run(46);
     Filled(1, "basic1");

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_shape.h"
+#include "support/fake_ad_network.h"
 #include "ui/layout/children_by_height.h"
 #include "ui/layout/ui_color_refs.h"
 #include "ui/legacy/ui_palette.h"
@@ -75,7 +76,8 @@ TEST_F(RatioTest, RatioAnimatorFiresTheHighestRatioBelowTheScreens) {
     controller.Parameters.push_back({.Name = name, .Type = Engine::AnimatorParameterType::Trigger});
   controller.States.push_back({.Name = "Rest"});
   Engine::AnimationAssets::Add("test/ratio.json", controller);
-  AdManager& ads = Object::Create("Ads").AddComponent<AdManager>();
+  FakeAds fake;
+  AdManager& ads = fake.Manager();
   struct Case {
     int width;
     const char* fired;

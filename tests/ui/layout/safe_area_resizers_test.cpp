@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/ui/rect_transform.h"
+#include "support/fake_ad_network.h"
 #include "ui/screen_fixture.h"
 #include "ui/shell/plonket_ui.h"
 
@@ -21,6 +24,7 @@ class SafeAreaTest : public ScreenTest {
     SetScreen(1125, 2436);
     canvas = &MakeScaledCanvas().GetRectTransform();
     PlonketUI::canvas = canvas;
+    ads = std::make_unique<FakeAds>();
   }
 
   template <class Resizer>
@@ -40,7 +44,14 @@ class SafeAreaTest : public ScreenTest {
     return static_cast<RectTransform&>(component.GetTransform());
   }
 
+  void TearDown() override {
+    ads.reset();
+    ScreenTest::TearDown();
+  }
+
   RectTransform* canvas = nullptr;
+  /// The banner's height and edge come from the ad manager.
+  std::unique_ptr<FakeAds> ads;
 };
 
 constexpr float kUnit = 540.0F / 1125;
@@ -66,8 +77,7 @@ TEST_F(SafeAreaTest, BottomResizerRaisesTheChosenEdgesByInsetAndBanner) {
   for (const Case& each : cases) {
     if (!each.debug) Engine::SafeArea::Set({0, 102, 1125, 2202});
     ResizeBySafeAreaBottom::DEBUG = each.debug;
-    AdManager::RequestedBannerHeight = each.banner;
-    AdManager::RequestedBannerPosition = each.position;
+    ads->ShowBanner(each.banner, each.position);
     auto& resizer = Panel<ResizeBySafeAreaBottom>(each.top, each.bottom, each.ignoreBanner);
     Frame();
     EXPECT_NEAR(RectOf(resizer).OffsetMin().y, each.offsetMin.y, 1e-3) << each.name;
@@ -92,11 +102,10 @@ TEST_F(SafeAreaTest, TopResizerLowersTheChosenEdgesByInsetAndBanner) {
       {"notch preview", true, 0, true, false, 20, -30 - inset},
       {"both edges and a banner", false, 90, true, true, 20 - inset - banner, -30 - inset - banner},
   };
-  AdManager::RequestedBannerPosition = BannerPosition::Top;
   for (const Case& each : cases) {
     if (!each.debug) Engine::SafeArea::Set({0, 0, 1125, 2304});
     ResizeBySafeAreaTop::DEBUG = each.debug;
-    AdManager::RequestedBannerHeight = each.banner;
+    ads->ShowBanner(each.banner, BannerPosition::Top);
     auto& resizer = Panel<ResizeBySafeAreaTop>(each.top, each.bottom);
     Frame();
     EXPECT_NEAR(RectOf(resizer).OffsetMin().y, each.offsetMinY, 1e-3) << each.name;
@@ -133,7 +142,7 @@ TEST_F(SafeAreaTest, ResizePanelsMakesRoomForABannerThatAppears) {
   auto& ignoring = Panel<ResizeBySafeAreaBottom>(false, true, true);
   Frame();
   EXPECT_FLOAT_EQ(RectOf(counted).OffsetMin().y, 20);
-  AdManager::RequestedBannerHeight = 150;
+  ads->ShowBanner(150);
   PlonketUI::ResizePanels();
   EXPECT_NEAR(RectOf(counted).OffsetMin().y, 20 + 150 * kUnit, 1e-3);
   EXPECT_FLOAT_EQ(RectOf(ignoring).OffsetMin().y, 20);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/policy/tessary_ads_helper.h"
+#include "engine/scene/object.h"
+#include "foundation/legacy/game_utils_dates.h"
+#include "foundation/prefs/kelvorin_prefs.h"
+#include "platform/file_system.h"
+#include "platform/settings_store.h"
+#include "services/clients/remote_config_client.h"
+#include "services/remote_config/remote_config_helper.h"
+#include "services/runtime/service_hub.h"
+#include "support/scratch_folder.h"
+#include "ui/screen_fixture.h"
+
+namespace Tessary::Testing {
+
+/// Remote values that a test sets; every other key reads as absent.
+class PolicyRemoteConfig : public Services::RemoteConfigClient {
+ public:
+  std::map<std::string, std::string, std::less<>> values;
+
+  void FetchAsync(std::chrono::seconds, std::function<void(Services::FetchTaskResult)>) override {}
+  void ActivateAsync(std::function<void(bool)>) override {}
+  std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+  }
+  Services::ConfigValue GetValue(std::string_view key) const override {
+    const auto found = values.find(key);
+    return found == values.end() ? Services::ConfigValue()
+                                 : Services::ConfigValue(found->second, Services::ConfigValue::Source::Remote);
+  }
+  Services::FetchInfo Info() const override { return {}; }
+};
+
+/// The game's ad policy on an object of its own, over stored settings in a scratch folder and remote values a test
+/// sets, with onboarding finished: a fresh install whose player has made one painting.
+class PolicyTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
+    Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
+    Services::ServiceHub& hub = Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
+    auto fake = std::make_unique<PolicyRemoteConfig>();
+    remote = fake.get();
+    hub.Install(std::move(fake));
+    Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
+    helper = &Engine::Object::Create("Ads").AddComponent<TessaryAdsHelper>();
+    // As the ad manager does when it is created.
+    helper->Initialize();
+  }
+  void TearDown() override {
+    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.clear();
+    Services::ServiceHub::Reset();
+    Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
+    ScreenTest::TearDown();
+  }
+
+  void Remote(const std::string& key, const std::string& value) {
+    remote->values[key] = value;
+    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.insert(key);
+  }
+  /// Whether a warning or error containing `text` was written.
+  bool Logged(const std::string& text) const {
+    for (const std::string& line : logged)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  /// The last pause or quit, `hours` ago.
+  static void LastSessionHoursAgo(double hours) {
+    GameUtils::SetPrefsDate("lastSessionTime", Kelvorin::DateTime::UtcNow() - Kelvorin::TimeSpan::FromHours(hours));
+  }
+
+  ScratchFolder folder;
+  Platform::FileSystem files;
+  std::unique_ptr<Platform::SettingsStore> store;
+  PolicyRemoteConfig* remote = nullptr;
+  TessaryAdsHelper* helper = nullptr;
+};
+
+}  // namespace Tessary::Testing
