@@ -35,6 +35,7 @@
 #include "ui/onboarding/finger_panel.h"
 #include "ui/onboarding/first_paint_onboarding.h"
 #include "ui/onboarding/hint_marker.h"
+#include "ui/onboarding/hint_onboarding.h"
 #include "ui/onboarding/menu/collection_menu_onboarding.h"
 #include "ui/palette/color_category_tab.h"
 #include "ui/palette/create_element_button.h"
@@ -95,6 +96,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<IndexedProgressCapsule>();
   registry.Register<FingerPanel>();
   registry.Register<HintMarker>();
+  registry.Register<HintOnboarding>();
   registry.Register<FirstPaintOnboarding>();
   registry.Register<CreateAreaZoomOnboarding>();
   registry.Register<DailyRewardBox>();

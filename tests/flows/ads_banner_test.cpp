@@ -45,16 +45,17 @@ class AdsBannerTest : public AdsFlowTest {
 };
 
 TEST_F(AdsBannerTest, ShownInTheListedStatesOnceOnboardingIsDoneAndHiddenUnderAModalPanel) {
-  SetRemoteConfig({{"BannerStates", "TABS, PLAY"}, {"ModeSelectionActive", true}});
+  // A new player's first run, whose first painting's lesson would hold the home button back.
+  std::filesystem::remove_all(session.Home() / "DATA");
+  SetRemoteConfig({{"BannerStates", "TABS, PLAY"}, {"ModeSelectionActive", true}, {"FirstPaintOnboardingType", 0}});
   Launch();
   Do("frames 60");
   EXPECT_FALSE(BannerShown()) << "no banner before the first painting";
   EXPECT_TRUE(Journal("ads", "show", "Banner").empty());
 
+  // The first rock opens without the mode question.
   const std::string rock = FreshRock();
   Do("tap-rock " + rock);
-  Do("until SelectModePopup 5");
-  Do("tap ByNumbersChoice");
   RunUntil([](const Json& s) { return s["session"] == "Paint"; }, 10, "the painting");
   Do("frames 90");
   EXPECT_FALSE(BannerShown()) << "not while painting: the state is not listed";
@@ -134,8 +135,9 @@ TEST_F(AdsBannerTest, AtEitherEdgeTheBannerCoversNoButtonOfTheMenuThePaintingOrT
     EXPECT_EQ(CoveredButtons(), std::vector<std::string>{}) << "the play menu";
     EXPECT_EQ(State()["errors"], 0);
     Quit();
-    // The next position starts from a fresh install.
+    // The next position starts from a fresh install of a player past onboarding.
     std::filesystem::remove_all(session.Home() / "DATA");
+    SeedOnboardingDone();
   }
 }
 

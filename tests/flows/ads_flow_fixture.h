@@ -14,6 +14,7 @@ namespace Flows {
 /// reported from the journal.
 class AdsFlowTest : public FlowTest {
  protected:
+  explicit AdsFlowTest(bool firstRun = false) : FlowTest(firstRun) {}
   void SetUp() override {
     FlowTest::SetUp();
     SetServices({{"ads", {{"fill", true}}}});

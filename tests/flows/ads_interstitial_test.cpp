@@ -44,10 +44,12 @@ TEST_F(AdsFlowTest, AnInterstitialFollowsAPaintingAndTheGapsAndCountersRefuseThe
   EXPECT_FALSE(Shown("InterstitialAd"));
   ASSERT_EQ(FlowEvents("AdNotAllowed", "OpenGallery").size(), 1u);
   EXPECT_EQ(FlowEvents("AdNotAllowed", "OpenGallery")[0]["reason"], "limit_interstitial");
+  // The menu reveals the painted icon and takes no taps meanwhile.
+  Do("frames 240");
 
   // 15 s later, past the start gap but 17 s after the end: a quick free painting of the same rock ends inside the
   // end gap.
-  Do("skip 15");
+  Do("skip 11");
   Do("tap-rock " + first);
   RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the kept painting in the play menu");
   TapWhenShown("FreePaintButton", 20);

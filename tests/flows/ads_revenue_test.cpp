@@ -6,21 +6,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool InMenu(const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }
-
 TEST_F(AdsFlowTest, PaidImpressionsAreReportedAndTheTargetOnce) {
   // Each impression pays 0.025 USD: the first reaches the target of 0.02 USD, within the first hour.
   SetServices({{"ads", {{"fill", true}, {"valueMicros", 25000}}}});
   SetRemoteConfig({{"AdTargetTotal", 0.02}, {"AdTargetHours", 1}, {"ModeSelectionActive", true}});
   Launch();
-  // Onboarding counts as done once a painting was left: the banner comes, and is paid for.
+  // Past onboarding, the menu shows the banner once it has loaded, and it is paid for.
   const std::string rock = FreshRock();
-  Do("tap-rock " + rock);
-  Do("until SelectModePopup 5");
-  Do("tap ByNumbersChoice");
-  RunUntil([](const Json& s) { return s["session"] == "Paint"; }, 10, "the painting");
-  Do("tap HomeButton");
-  RunUntil(InMenu, 10, "the menu");
   Do("until BannerAd/Banner 30");
   Do("frames 60");
 

@@ -11,6 +11,20 @@ void FlowTest::SetUp() {
   if (!std::filesystem::exists(std::filesystem::path(TESSARY_SOURCE_DIR) / "content" / "scenes" / "main.json"))
     GTEST_SKIP() << "the content has no main scene to play";
   SetServices({{"ads", {{"fill", false}}}});
+  if (!firstRun) SeedOnboardingDone();
+}
+
+void FlowTest::SeedOnboardingDone() const {
+  // The stored settings' own layout: a bool is the integer 1. The game adds the rest of its keys on the first start.
+  const Json settings = {{"int",
+                          {{"CollectionMenuOnboardingCompleted", 1},
+                           {"FirstPaintOnboardingCompleted", 1},
+                           {"TotalRocksCreateCancels", 1}}},
+                         {"float", Json::object()},
+                         {"string", Json::object()}};
+  const auto folder = session.Home() / "DATA" / "tessary";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.json") << settings.dump(2);
 }
 
 FlowTest::~FlowTest() {
@@ -69,10 +83,18 @@ std::string FlowTest::FreshRock(const std::string& collection) {
 
 Json FlowTest::OpenRock(const std::string& id) {
   const std::string mode = State()["mode"];
-  Do("tap-rock " + id);
+  // The rock answers a tap on the next frame, by its painting or by the mode question; a menu still busy revealing
+  // a painted icon lets the tap pass, and the player taps again.
+  bool asked = false;
+  for (int attempt = 0; attempt < 20 && !asked && State()["session"] == "Off"; ++attempt) {
+    Do("tap-rock " + id);
+    for (int frame = 0; frame < 30 && !asked && State()["session"] == "Off"; ++frame) {
+      asked = Shown("SelectModePopup/Card");
+      if (!asked) Do("frames 1");
+    }
+  }
   // A new rock may first ask how to paint it: the answer is the game's mode of the moment.
-  for (int frame = 0; frame < 30 && !Shown("SelectModePopup/Card"); ++frame) Do("frames 1");
-  if (Shown("SelectModePopup/Card")) {
+  if (asked) {
     Do("frames 20");
     Do(mode == "FreePaint" ? "tap FreePaintChoice" : "tap ByNumbersChoice");
   }

@@ -16,9 +16,16 @@ namespace Flows {
 /// lives for the whole test, so that `Restart` goes on from what the last run saved.
 class FlowTest : public ::testing::Test {
  protected:
+  /// A play begins as a player past the first run's lessons (`SeedOnboardingDone`), unless `firstRun`: then from an
+  /// empty home folder, as a new player's.
+  explicit FlowTest(bool firstRun = false) : firstRun(firstRun) {}
   ~FlowTest() override;
   /// The game is played only once its main scene is part of the content.
   void SetUp() override;
+
+  /// What the game has stored for a player who was led to a rock, painted the pointed area and left the painting:
+  /// onboarding is done from then on. Written for the next start.
+  void SeedOnboardingDone() const;
 
   /// Starts the game and waits for the collection menu; on a first run, also agrees at the privacy gate unless
   /// `passGate` is false.
@@ -47,8 +54,9 @@ class FlowTest : public ::testing::Test {
   /// The first unlocked, unpainted rock of the menu, or of `collection` when given.
   std::string FreshRock(const std::string& collection = "");
 
-  /// Taps the rock in the menu, answers the mode question with the game's mode when it is asked, waits for its
-  /// painting session to begin and lets the screen settle. Answers the state of the session's first frame.
+  /// Taps the rock in the menu (again while the menu lets taps pass), answers the mode question with the game's mode
+  /// when it is asked, waits for its painting session to begin and lets the screen settle. Answers the state of the
+  /// session's first frame.
   nlohmann::json OpenRock(const std::string& id);
   /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
   /// every area is painted. Answers the number of areas tapped.
@@ -76,6 +84,13 @@ class FlowTest : public ::testing::Test {
   /// The frames a fill takes at most, at 60 a second.
   static constexpr int FillFrames = 45;
   TestSupport::DriveSession session;
+  const bool firstRun;
+};
+
+/// A play from an empty home folder: a new player's first run.
+class FirstRunFlowTest : public FlowTest {
+ protected:
+  FirstRunFlowTest() : FlowTest(/*firstRun=*/true) {}
 };
 
 template <class Condition>

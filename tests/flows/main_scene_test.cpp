@@ -8,11 +8,16 @@ using Json = nlohmann::json;
 
 bool InMenu(const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }
 
-TEST_F(FlowTest, TheModeQuestionOpensTheRockInTheChosenModeOrLeavesTheMenuAsItWas) {
+TEST_F(FirstRunFlowTest, TheModeQuestionOpensTheRockInTheChosenModeOrLeavesTheMenuAsItWas) {
   // The first painting's lesson holds the home button back; this test leaves each painting at once.
   SetRemoteConfig({{"ModeSelectionActive", true}, {"FirstPaintOnboardingType", 0}});
   Launch();
   const std::string rock = FreshRock();
+  // A new player's first rock opens without the question; leaving it makes the player a returning one.
+  OpenRock(rock);
+  Do("tap HomeButton");
+  RunUntil(InMenu, 10, "the menu");
+  Do("frames 60");
 
   struct Answer {
     const char* tap;   // what the player taps

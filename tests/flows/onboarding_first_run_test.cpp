@@ -1,4 +1,5 @@
-// A new player's first run, played by taps: the gate, the first rock, the pointed first area, the finished rock.
+// A new player's first run, played by taps: the gate, the spotlit first rock, the pointed first area, the finished
+// rock and its icon.
 #include <cmath>
 #include <fstream>
 
@@ -9,20 +10,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-class OnboardingFlowTest : public FlowTest {
+class OnboardingFlowTest : public FirstRunFlowTest {
  protected:
-  /// From an empty home folder to the collection menu, agreeing to the privacy gate when it asks.
+  /// From an empty home folder to the collection menu, past the privacy gate that a first run shows.
   void FirstLaunch() {
-    session.Start();
-    RunUntil(
-        [this](const Json& s) { return (s["ready"] == true && s["state"] == "Tabs") || Shown("PrivacyGatePanel"); }, 60,
-        "the gate or the menu");
-    if (Shown("PrivacyGatePanel")) {
-      Do("tap PrivacyGatePanel/*/AgreeToggle");
-      TapWhenShown("PrivacyGatePanel/*/ContinueButton");
-    }
-    RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
-    Do("frames 120");
+    Launch(/*passGate=*/false);
+    EXPECT_TRUE(Shown("PrivacyGatePanel") || Shown("GDPRGatePanel")) << "a first run asks first";
+    PassGate();
   }
 
   /// The stored int of `key` in the settings file; -1 when absent.
@@ -55,8 +49,24 @@ class OnboardingFlowTest : public FlowTest {
 
 TEST_F(OnboardingFlowTest, AFirstRunIsLedToTheFirstAreaAndOnToAFinishedRockWithItsIcon) {
   FirstLaunch();
-  const std::string rock = FreshRock();
-  OpenRock(rock);
+
+  // The menu lies under the spotlight's overlay; the finger points at the copy of one rock above it.
+  Do("until CollectionMenuOnboarding/RootPanel/* 10");
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/Background"));
+  Do("until FingerPanel/FingerTarget 5");
+  const Json copy = Find("CollectionMenuOnboarding/RootPanel/*")[0];
+  const Json finger = Find("FingerPanel/FingerTarget")[0];
+  EXPECT_LT(std::hypot(finger["x"].get<double>() - copy["x"].get<double>(),
+                       finger["y"].get<double>() - copy["y"].get<double>()),
+            copy["width"].get<double>() / 2)
+      << "the finger is on the copy";
+  Do("tap " + copy["path"].get<std::string>());
+  const Json opened = RunUntil([](const Json& s) { return s["session"] == "Paint"; }, 10, "the spotlit rock");
+  const std::string rock = opened["rock"];
+  EXPECT_EQ(copy["path"].get<std::string>().substr(copy["path"].get<std::string>().rfind('/') + 1), rock);
+  Do("frames 90");
+  EXPECT_FALSE(Shown("CollectionMenuOnboarding/Background")) << "the overlay is gone";
+  EXPECT_FALSE(Shown("FingerPanel/FingerTarget")) << "and so is the finger";
 
   // The create area waits, frozen, while the lesson points.
   EXPECT_TRUE(Shown("CreateHeaderPanel/HomeButtonGray"));
@@ -85,7 +95,10 @@ TEST_F(OnboardingFlowTest, AFirstRunIsLedToTheFirstAreaAndOnToAFinishedRockWithI
 
   PaintByNumbersToTheEnd();
   FinishAndReturnToMenu();
-  EXPECT_EQ(Rock(rock)["painted"], true) << "the menu shows the painted icon";
+  EXPECT_EQ(Rock(rock)["painted"], true);
+  // Back in the menu, the rock's painted icon pops in.
+  Do("until RockCollectionMenu/" + rock + "/IconPainted 10");
+  EXPECT_FALSE(Shown("CollectionMenuOnboarding/Background")) << "no spotlight once a rock is painted";
   EXPECT_EQ(State()["errors"], 0);
 
   Restart();

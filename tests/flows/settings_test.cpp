@@ -1,6 +1,4 @@
 // The settings panel, played by taps: every switch and the language choice outlive a restart.
-#include <fstream>
-
 #include "flows/flow_fixture.h"
 
 namespace Flows {
@@ -36,13 +34,11 @@ class SettingsFlowTest : public FlowTest {
 };
 
 TEST_F(SettingsFlowTest, EverySettingChangedInThePanelOutlivesARestart) {
-  // A device that vibrates, so that its switch shows.
-  const auto config = session.Home() / "CONFIG" / "tessary";
-  std::filesystem::create_directories(config);
-  std::ofstream(config / "services.json") << R"({"device": {"haptics": true}})";
+  // A device that vibrates, so that its switch shows; the ad network still fills no ads.
+  SetServices({{"ads", {{"fill", false}}}, {"device", {{"haptics", true}}}});
   Launch();
   OpenSettings();
-  const char* rows[] = {"SoundEffects", "Vibrations"};
+  const char* rows[] = {"SoundEffects", "Music", "Vibrations"};
   for (const char* row : rows) EXPECT_TRUE(SwitchOn(row)) << row << " starts on";
   const bool ads = AdsOn();
   EXPECT_EQ(Text("AboutPanel/Title"), "Settings");

@@ -13,7 +13,7 @@ namespace Tessary {
 void AudioManager::Describe(Engine::Fields<AudioManager>& fields) { fields.Field("clips", &AudioManager::clips); }
 
 void AudioManager::Awake() {
-  if (RegistersAsInstance()) instance_ = this;
+  SingletonComponent::Awake();
   Init(GetObject());
   Mute(Kelvorin::SDK::KelvorinPrefs::GetOrCreate(_muteKey, false));
 }

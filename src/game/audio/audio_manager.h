@@ -8,6 +8,7 @@
 #include "data/settings/audio_records.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "foundation/scene/singleton_component.h"
 #include "game/audio/sound_source.h"
 
 namespace Engine {
@@ -18,18 +19,15 @@ class Object;
 namespace Tessary {
 
 /// Plays the game's short sound effects by name, each once on a free source of a fixed pool. The scene's own
-/// manager is `Instance()` and keeps the player's effects mute; the rock's touch sounds come from a subclass on each
-/// rock, which does not register and follows the scene's mute. A missing name or clip, or a full pool, is a logged
-/// warning and no sound, never a failure.
-class AudioManager : public Engine::ComponentOf<AudioManager>, public ISoundSource {
+/// manager is `Instance()` and keeps the player's effects mute; a second one is refused at creation and stays silent.
+/// The rock's touch sounds come from a subclass on each rock, which does not register and follows the scene's mute. A
+/// missing name or clip, or a full pool, is a logged warning and no sound, never a failure.
+class AudioManager : public Kelvorin::SDK::SingletonComponent<AudioManager>, public ISoundSource {
  public:
   static constexpr int MaxAudioSources = 10;
   static constexpr std::string_view _muteKey = "audioManagerMute";
 
   static void Describe(Engine::Fields<AudioManager>& fields);
-
-  /// The scene's sound-effect player, or null.
-  static AudioManager* Instance() { return instance_.Get(); }
 
   /// The sound table, by name; a name must be unique.
   std::vector<ManagedAudioClip> clips;
@@ -65,8 +63,6 @@ class AudioManager : public Engine::ComponentOf<AudioManager>, public ISoundSour
 
  protected:
   void Awake() override;
-  /// Whether this manager is the scene's own player.
-  virtual bool RegistersAsInstance() const { return true; }
   const std::vector<Engine::Handle<Engine::AudioSource>>& Sources() const { return _sources; }
   const ManagedAudioClip* Entry(std::string_view name) const;
 
@@ -75,7 +71,6 @@ class AudioManager : public Engine::ComponentOf<AudioManager>, public ISoundSour
   std::vector<Engine::Handle<Engine::AudioSource>> _sources;
   bool _isReady = false;
   bool muted_ = false;
-  static inline Engine::Handle<AudioManager> instance_;
 };
 
 }  // namespace Tessary

@@ -33,6 +33,7 @@ void PlonketAudioManager::Describe(Engine::Fields<PlonketAudioManager>& fields) 
 }
 
 void PlonketAudioManager::Awake() {
+  // Not the base's creation: a rock's player never registers as the scene's, and keeps no mute of its own.
   clips = settings ? settings->clips : std::vector<ManagedAudioClip>{};
   Engine::Object& holder = Engine::Object::Create("SoundPos", &GetTransform());
   soundPos = &holder;

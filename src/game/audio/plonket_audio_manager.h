@@ -51,7 +51,6 @@ class PlonketAudioManager : public Engine::ComponentOf<PlonketAudioManager, Audi
  protected:
   void Awake() override;
   void Update() override;
-  bool RegistersAsInstance() const override { return false; }
 
  private:
   void ApplyPan();

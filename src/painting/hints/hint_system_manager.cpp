@@ -52,7 +52,7 @@ std::optional<Engine::RoutineHandle> HintSystemManager::Initialize() {
   }
   // The starting count is fixed by the first run that gets here.
   HintsRemaining = KelvorinPrefs::GetOrCreate<int>(
-      HintsRemainingKey, RemoteConfigHelper::GetInt(RemoteStartingCountKey, DefaultStartingCount));
+      HintsRemainingCountKey, RemoteConfigHelper::GetInt(RemoteStartingCountKey, DefaultStartingCount));
   if (CreateArea* create = TessaryUI::CurrentCreateArea())
     _hintButton = create->GetObject().GetComponentInChildren<Tessary::HintButton>(true);
 
@@ -81,7 +81,7 @@ std::optional<Engine::RoutineHandle> HintSystemManager::Initialize() {
 
 void HintSystemManager::AddHint(int n) {
   HintsRemaining += n;
-  KelvorinPrefs::Set<int>(HintsRemainingKey, HintsRemaining);
+  KelvorinPrefs::Set<int>(HintsRemainingCountKey, HintsRemaining);
   RefreshButton();
 }
 

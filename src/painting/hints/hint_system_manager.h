@@ -34,7 +34,7 @@ class HintSystemManager : public Kelvorin::SDK::SingletonComponent<HintSystemMan
   /// Remote float, hours, default 1: from the first gift check to the first popup.
   static constexpr const char* RemoteFirstTimeHintGiftDelayKey = "FirstTimeHintDelay";
   /// Stored int: the hints left.
-  static constexpr const char* HintsRemainingKey = "HintsRemaining";
+  static constexpr const char* HintsRemainingCountKey = "HintsRemaining";
   /// Stored local date-time: when the last daily popup was offered.
   static constexpr const char* LastHintReceivedKey = "LastHintReceived";
   /// Stored local date-time: the first gift check; kept only until the first popup.

@@ -77,6 +77,13 @@ TEST_F(AudioManagerTest, ANameMetTwiceLeavesThePlayerNotReady) {
   EXPECT_THROW(manager.Play("Tick"), Engine::InvalidOperationError);
 }
 
+TEST_F(AudioManagerTest, ASecondScenePlayerIsRefusedAndTheFirstKeepsItsTable) {
+  AudioManager& manager = MakeDefault();
+  Make({});
+  EXPECT_EQ(AudioManager::Instance(), &manager) << "an empty player must not take the table's place";
+  EXPECT_NE(AudioManager::Instance()->Play("Tick"), nullptr);
+}
+
 TEST_F(AudioManagerTest, TheScenesMuteStopsItsSoundsIsStoredAndSilencesTheRockToo) {
   AudioManager& manager = MakeDefault();
   Engine::Object& rockObject = Dormant("Rock");

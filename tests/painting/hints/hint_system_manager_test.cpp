@@ -69,7 +69,7 @@ class HintSystemTest : public PaintingTest {
   bool PopupShown() const { return Popup().ActiveSelf(); }
   void Click(const char* name) { GameUtils::DeepChild<Engine::Button>(Popup(), name)->OnClick.Invoke(); }
   void AdvanceMinutes(double minutes) { clock.Advance(minutes * 60); }
-  static int Stored() { return KelvorinPrefs::Get<int>(HintSystemManager::HintsRemainingKey); }
+  static int Stored() { return KelvorinPrefs::Get<int>(HintSystemManager::HintsRemainingCountKey); }
 
   Platform::Testing::ScopedVariable zone{"TZ", "UTC"};
   HintSystemManager* hints = nullptr;
@@ -90,7 +90,7 @@ TEST_F(HintSystemTest, AFirstRunStartsWithTheStartingCountAndOffersNoGiftYet) {
 }
 
 TEST_F(HintSystemTest, AStoredCountOutlivesTheStartingCount) {
-  KelvorinPrefs::Set<int>(HintSystemManager::HintsRemainingKey, 0);
+  KelvorinPrefs::Set<int>(HintSystemManager::HintsRemainingCountKey, 0);
   hints->Initialize();
   EXPECT_EQ(hints->HintsRemaining, 0);
   EXPECT_TRUE(video->ActiveSelf());

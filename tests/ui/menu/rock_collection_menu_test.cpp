@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/localization/localization.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "foundation/behaviours/pointer_behaviours.h"
+#include "game/app/app_manager.h"
 #include "support/gl_test_context.h"
 #include "ui/menu/locked_rock_button_progress.h"
 #include "ui/menu/menu_fixture.h"
+#include "ui/shell/ui_texts.h"
 
 namespace Tessary::Testing {
 namespace {
@@ -63,6 +66,16 @@ TEST_F(RockCollectionMenuTest, TitleCountsTheRocksCompletedAtLeastOnce) {
   RockCreateState::SetCreatedOnce("Forest1");
   menu->Hide();
   menu->Show();
+  EXPECT_EQ(panel.DividerText->Content(), "Forest (4/6)");
+
+  // The collection's name follows a change of language at once, the menu staying open.
+  Engine::Localization& texts = AppManager::Localization();
+  texts.Load(R"({"language": "de", "englishName": "German", "texts": {"Forest": "Wald"}})");
+  UiTexts::Install(&texts);
+  texts.SetLanguage("German");
+  EXPECT_EQ(panel.DividerText->Content(), "Wald (4/6)");
+  texts.SetLanguage("English");
+  UiTexts::Install(nullptr);
   EXPECT_EQ(panel.DividerText->Content(), "Forest (4/6)");
 }
 
