@@ -139,7 +139,8 @@ void AdManager::Update() {
 void AdManager::OnApplicationPause(bool pauseStatus) {
   if (!pauseStatus) {
     _lastResumeTime = Engine::Time::RealTime();
-    if (isInitialized_) InitAds();
+    // Also before Init: a player still at the first-run gate comes back to limits and counters re-read.
+    if (Helper) InitAds();
   }
   for (IAdNetwork* network : _networks)
     if (network) network->OnPause(pauseStatus);

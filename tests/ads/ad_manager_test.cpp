@@ -32,6 +32,15 @@ TEST_F(AdsTest, PauseAndResumeReachTheNetworksAndAResumeRereadsTheLimits) {
   EXPECT_EQ(Policy().InitializeAdsCalls.size(), 2u);
 }
 
+TEST_F(AdsTest, AResumeBeforeInitRereadsTheLimitsToo) {
+  Start(false);
+  ads->Remote("AdRewardedPerPeriod", "4");
+  Engine::SceneManager::BroadcastPause(true);
+  Engine::SceneManager::BroadcastPause(false);
+  EXPECT_EQ(Policy().InitializeAdsCalls.size(), 1u) << "the player who has not passed the gate yet";
+  EXPECT_EQ(Manager().AdRewardedPerPeriod, 4);
+}
+
 TEST_F(AdsTest, TheFirstFrameRaisesTheDevelopersAlertForEachDebugSwitch) {
   AdManager::DEBUG_ADS_FORCE_SHOW = true;
   AdManager::DEBUG_ADS_NO_INTERNET = true;

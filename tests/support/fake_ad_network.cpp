@@ -201,7 +201,11 @@ FakeAds::~FakeAds() {
   if (remote_) {
     for (const auto& [key, value] : *remote_) Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.erase(key);
   }
-  if (store_) Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
+  if (store_) {
+    Kelvorin::SDK::KelvorinPrefs::UseStore(nullptr);
+    // The store writes itself out through the hub's files as it goes: before the hub does.
+    store_.reset();
+  }
   if (ownsHub_) Services::ServiceHub::Reset();
 }
 
