@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/localization/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/text/typesetter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/text.h"
 #include "game/app/app_manager.h"
@@ -78,6 +82,14 @@ class TextFitTest : public ScreenTest {
     return names;
   }
 
+  /// Shows every part below `root` that the template keeps hidden until the game needs it.
+  static void ShowAll(Engine::Transform& root) {
+    for (Engine::Transform* child : root.Children()) {
+      child->GetObject().SetActive(true);
+      ShowAll(*child);
+    }
+  }
+
   /// The texts below `root` that are shown and whose lines, laid out at the size they are drawn, leave their box.
   static void CollectOverflows(Engine::Object& root, const std::string& where, std::vector<std::string>& into) {
     for (Engine::Text* text : root.GetComponentsInChildren<Engine::Text>(false)) {
@@ -89,22 +101,32 @@ class TextFitTest : public ScreenTest {
   }
 };
 
-TEST_F(TextFitTest, EveryTextOfTheTemplatesFitsItsBoxInEachLanguage) {
+TEST_F(TextFitTest, EveryTextOfTheTemplatesFitsItsBoxInEachLanguageOnEachScreen) {
   const std::vector<std::string> templates = PlayerTemplates();
   ASSERT_TRUE(std::ranges::find(templates, "templates/settings/about_panel") != templates.end());
   ASSERT_TRUE(std::ranges::find(templates, "templates/create/create_area") != templates.end());
   ASSERT_TRUE(std::ranges::find(templates, "services/gdpr_panel") != templates.end());
+  struct ScreenSize {
+    int width, height;
+  };
   std::vector<std::string> overflows;
-  for (const char* language : {"English", "German", "Spanish", "French"}) {
-    AppManager::Localization().SetLanguage(language);
-    for (const std::string& name : templates) {
-      Engine::Transform& canvas = MakeScaledCanvas(name).GetRectTransform();
-      Engine::Object& root = Engine::SceneReader::ReadTemplate(name, &canvas);
-      Frame();
-      Engine::LayoutRebuilder::RebuildDirty();
-      CollectOverflows(root, std::string(language) + " " + name, overflows);
-      Engine::Object::Destroy(canvas.GetObject());
-      Frame();
+  for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{540, 1170}, ScreenSize{768, 1024}}) {
+    SetScreen(size.width, size.height);
+    for (const char* language : {"English", "German", "Spanish", "French"}) {
+      AppManager::Localization().SetLanguage(language);
+      for (const std::string& name : templates) {
+        // Scaled as the game's canvas is, halfway between its reference width and height.
+        Engine::Canvas& canvas = MakeScaledCanvas(name);
+        canvas.GetObject().GetComponent<Engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5F);
+        Engine::Object& root = Engine::SceneReader::ReadTemplate(name, &canvas.GetRectTransform());
+        Frame();
+        ShowAll(root.GetTransform());
+        Frame();
+        Engine::LayoutRebuilder::RebuildDirty();
+        CollectOverflows(root, fmt::format("{}x{} {} {}", size.width, size.height, language, name), overflows);
+        Engine::Object::Destroy(canvas.GetObject());
+        Frame();
+      }
     }
   }
   for (const std::string& overflow : overflows) ADD_FAILURE() << overflow;
