@@ -9,6 +9,7 @@
 #include "services/links/notification_provider.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "services/runtime/service_hub.h"
+#include "support/fake_remote_config.h"
 #include "support/scratch_folder.h"
 
 namespace Tessary::Testing {
@@ -141,26 +142,6 @@ bool FakeAdsHelper::OnAnalyticsEvent(std::string_view eventName, Services::Analy
 
 namespace {
 
-/// Remote values a test sets; every other key reads as absent.
-class FakeAdsRemoteConfig : public Services::RemoteConfigClient {
- public:
-  std::map<std::string, std::string, std::less<>> values;
-
-  void FetchAsync(std::chrono::seconds, std::function<void(Services::FetchTaskResult)>) override {}
-  void ActivateAsync(std::function<void(bool)>) override {}
-  std::vector<std::string> Keys() const override {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : values) keys.push_back(key);
-    return keys;
-  }
-  Services::ConfigValue GetValue(std::string_view key) const override {
-    const auto found = values.find(key);
-    return found == values.end() ? Services::ConfigValue()
-                                 : Services::ConfigValue(found->second, Services::ConfigValue::Source::Remote);
-  }
-  Services::FetchInfo Info() const override { return {}; }
-};
-
 bool HasSettingsStore() {
   try {
     Kelvorin::SDK::KelvorinPrefs::Store();
@@ -211,7 +192,7 @@ FakeAds::~FakeAds() {
 
 void FakeAds::Remote(const std::string& key, const std::string& value) {
   if (!remote_) {
-    auto client = std::make_unique<FakeAdsRemoteConfig>();
+    auto client = std::make_unique<FakeRemoteConfig>();
     remote_ = &client->values;
     Services::ServiceHub::Current().Install(std::move(client));
   }

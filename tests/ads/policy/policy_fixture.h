@@ -14,30 +14,11 @@
 #include "services/clients/remote_config_client.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "services/runtime/service_hub.h"
+#include "support/fake_remote_config.h"
 #include "support/scratch_folder.h"
 #include "ui/screen_fixture.h"
 
 namespace Tessary::Testing {
-
-/// Remote values that a test sets; every other key reads as absent.
-class PolicyRemoteConfig : public Services::RemoteConfigClient {
- public:
-  std::map<std::string, std::string, std::less<>> values;
-
-  void FetchAsync(std::chrono::seconds, std::function<void(Services::FetchTaskResult)>) override {}
-  void ActivateAsync(std::function<void(bool)>) override {}
-  std::vector<std::string> Keys() const override {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : values) keys.push_back(key);
-    return keys;
-  }
-  Services::ConfigValue GetValue(std::string_view key) const override {
-    const auto found = values.find(key);
-    return found == values.end() ? Services::ConfigValue()
-                                 : Services::ConfigValue(found->second, Services::ConfigValue::Source::Remote);
-  }
-  Services::FetchInfo Info() const override { return {}; }
-};
 
 /// The game's ad policy on an object of its own, over stored settings in a scratch folder and remote values a test
 /// sets, with onboarding finished: a fresh install whose player has made one painting.
@@ -48,7 +29,7 @@ class PolicyTest : public ScreenTest {
     store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
     Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     Services::ServiceHub& hub = Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
-    auto fake = std::make_unique<PolicyRemoteConfig>();
+    auto fake = std::make_unique<FakeRemoteConfig>();
     remote = fake.get();
     hub.Install(std::move(fake));
     Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
@@ -81,7 +62,7 @@ class PolicyTest : public ScreenTest {
   ScratchFolder folder;
   Platform::FileSystem files;
   std::unique_ptr<Platform::SettingsStore> store;
-  PolicyRemoteConfig* remote = nullptr;
+  FakeRemoteConfig* remote = nullptr;
   TessaryAdsHelper* helper = nullptr;
 };
 

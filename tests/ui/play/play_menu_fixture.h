@@ -19,6 +19,7 @@
 #include "services/clients/remote_config_client.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "services/runtime/service_hub.h"
+#include "support/fake_remote_config.h"
 #include "support/scratch_folder.h"
 #include "support/source_tree.h"
 #include "ui/menu/collection_rock_button.h"
@@ -31,26 +32,6 @@
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary::Testing {
-
-/// Remote values that a test sets; every other key reads as absent.
-class FakeRemoteConfig : public Services::RemoteConfigClient {
- public:
-  std::map<std::string, std::string, std::less<>> values;
-
-  void FetchAsync(std::chrono::seconds, std::function<void(Services::FetchTaskResult)>) override {}
-  void ActivateAsync(std::function<void(bool)>) override {}
-  std::vector<std::string> Keys() const override {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : values) keys.push_back(key);
-    return keys;
-  }
-  Services::ConfigValue GetValue(std::string_view key) const override {
-    const auto found = values.find(key);
-    return found == values.end() ? Services::ConfigValue()
-                                 : Services::ConfigValue(found->second, Services::ConfigValue::Source::Remote);
-  }
-  Services::FetchInfo Info() const override { return {}; }
-};
 
 /// The shipped menu and play screen under one main interface, with the collection logic initialised over the
 /// shipped catalogue, a game controller, stored settings in a scratch folder and remote values a test sets.
