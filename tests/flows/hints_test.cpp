@@ -16,8 +16,11 @@ constexpr const char* HintButton = "CreateHeaderPanel/HintButton";
 constexpr const char* HintCount = "CreateHeaderPanel/HintButton/Count/RemainingHints";
 constexpr const char* Popup = "ExtraHintPopup/EmptyPanelV2/Card";
 
-class HintsFlowTest : public FirstRunFlowTest {
+/// Plays of a player past the first run's lessons, who has met the hint button already.
+class HintsFlowTest : public FlowTest {
  protected:
+  explicit HintsFlowTest(bool firstRun = false) : FlowTest(firstRun) {}
+
   /// Taps the rock until its painting begins: a menu still busy with an icon's reveal lets a tap pass. Returns on
   /// the painting's first frame.
   void TapRockUntilItOpens(const std::string& id, const std::string& mode = "ByNumbersChoice") {
@@ -70,8 +73,7 @@ class HintsFlowTest : public FirstRunFlowTest {
     Do("tap CreateCancelPopup/*Yes*");
     ReachMenu();
   }
-  /// Opens a rock and goes home again: a return to the main menu. The first one also ends the first painting, from
-  /// which on the hint button shows.
+  /// Opens a rock and goes home again: a return to the main menu.
   void VisitMenu() {
     OpenFreshRock();
     LeavePainting();
@@ -85,6 +87,12 @@ class HintsFlowTest : public FirstRunFlowTest {
   void PressHint() { Do(std::string("tap ") + HintButton); }
 };
 
+/// Plays from an empty home folder: the first rock has its lesson, and the hint button waits for a later one.
+class FirstRunHintsFlowTest : public HintsFlowTest {
+ protected:
+  FirstRunHintsFlowTest() : HintsFlowTest(/*firstRun=*/true) {}
+};
+
 /// The unpainted area of `number` whose hint point lies within `pixels` of (x, y); null when none does.
 Json AreaNear(const Json& areas, const Json& number, double x, double y, double pixels) {
   for (const Json& area : areas)
@@ -95,9 +103,7 @@ Json AreaNear(const Json& areas, const Json& number, double x, double y, double 
 }
 
 TEST_F(HintsFlowTest, AHintZoomsOntoAnAreaOfTheSelectedNumberUnderTheMarker) {
-  SetRemoteConfig({{"FirstPaintOnboardingType", 0}});
   Launch();
-  VisitMenu();
   TapRockUntilItOpens(FreshRock());
   // In a painting's first second the button is there but no number is chosen yet: a press does nothing.
   for (int frame = 0; frame < 300 && !Shown(HintButton); ++frame) Do("frames 1");
@@ -168,7 +174,7 @@ TEST_F(HintsFlowTest, AHintZoomsOntoAnAreaOfTheSelectedNumberUnderTheMarker) {
 }
 
 TEST_F(HintsFlowTest, TheFreeHintPopupComesAnHourAfterTheFirstLaunchThenOnceADay) {
-  SetRemoteConfig({{"HintsStartingCount", 2}, {"FirstPaintOnboardingType", 0}});
+  SetRemoteConfig({{"HintsStartingCount", 2}});
   Launch();
   EXPECT_FALSE(PopupShown()) << "the first launch only starts the wait";
   VisitMenu();
@@ -209,7 +215,7 @@ TEST_F(HintsFlowTest, TheFreeHintPopupComesAnHourAfterTheFirstLaunchThenOnceADay
   Quit();
 }
 
-TEST_F(HintsFlowTest, AStillPlayerIsShownTheHintButtonUntilTheyAskForAHint) {
+TEST_F(FirstRunHintsFlowTest, AStillPlayerIsShownAnAreaOnTheFirstRockAndTheHintButtonLater) {
   SetRemoteConfig({{"HintOnboardingDelay", 2}, {"HintOnboardingDelayRock1", 2}});
   Launch();
   PaintTheFirstArea();
@@ -253,10 +259,8 @@ TEST_F(HintsFlowTest, AStillPlayerIsShownTheHintButtonUntilTheyAskForAHint) {
 }
 
 TEST_F(HintsFlowTest, TheCancelQuestionHoldsTheIdleHintBack) {
-  SetRemoteConfig({{"HintOnboardingDelay", 2}, {"HintOnboardingDelayRock1", 2}});
+  SetRemoteConfig({{"HintOnboardingDelay", 2}});
   Launch();
-  PaintTheFirstArea();
-  LeavePaintedPainting();
   OpenFreshRock();
   Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
   Do("frames 15");
@@ -282,10 +286,8 @@ TEST_F(HintsFlowTest, TheCancelQuestionHoldsTheIdleHintBack) {
 // Free paint has no idle hint, and a countdown of zero switches it off; the same stillness on a later rock in paint
 // by numbers brings the marker over the hint button.
 TEST_F(HintsFlowTest, NoIdleHintInFreePaintOrWithACountdownOfZero) {
-  SetRemoteConfig({{"HintOnboardingDelay", 2}, {"HintOnboardingDelayRock1", 2}, {"ModeSelectionActive", true}});
+  SetRemoteConfig({{"HintOnboardingDelay", 2}, {"ModeSelectionActive", true}});
   Launch();
-  PaintTheFirstArea();
-  LeavePaintedPainting();
   const auto stillMarker = [this](const char* mode) {
     TapRockUntilItOpens(FreshRock(), mode);
     EXPECT_EQ(State()["mode"], std::string(mode) == "FreePaintChoice" ? "FreePaint" : "PaintByNumbers");
@@ -298,7 +300,7 @@ TEST_F(HintsFlowTest, NoIdleHintInFreePaintOrWithACountdownOfZero) {
   EXPECT_TRUE(stillMarker("ByNumbersChoice")) << "paint by numbers";
 
   Quit();
-  SetRemoteConfig({{"HintOnboardingDelay", 0}, {"HintOnboardingDelayRock1", 0}, {"ModeSelectionActive", true}});
+  SetRemoteConfig({{"HintOnboardingDelay", 0}, {"ModeSelectionActive", true}});
   session.Start();
   RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
   Do("frames 120");
@@ -310,10 +312,9 @@ TEST_F(HintsFlowTest, NoIdleHintInFreePaintOrWithACountdownOfZero) {
 // With none left a press offers a video, which earns one hint whether it is watched or left early, and zooms nothing.
 TEST_F(HintsFlowTest, WithNoHintLeftAVideoEarnsOne) {
   SetServices({{"ads", {{"fill", true}}}});
-  SetRemoteConfig({{"HintsStartingCount", 0}, {"FirstPaintOnboardingType", 0}});
+  SetRemoteConfig({{"HintsStartingCount", 0}});
   Launch();
   Do("frames 1260");  // a first run's ads load after 20 s
-  VisitMenu();
   OpenFreshRock();
   EXPECT_EQ(HintsLeft(), "hidden");
   EXPECT_TRUE(Shown(std::string(HintButton) + "/RewardVideoIcon"));
@@ -349,10 +350,9 @@ TEST_F(HintsFlowTest, WithNoHintLeftAVideoEarnsOne) {
 // Three hints for a video from the popup; a video left early grants none and leaves the popup open.
 TEST_F(HintsFlowTest, ThePopupsVideoEarnsThreeHintsOnlyWhenWatched) {
   SetServices({{"ads", {{"fill", true}}}});
-  SetRemoteConfig({{"HintsStartingCount", 2}, {"FirstPaintOnboardingType", 0}});
+  SetRemoteConfig({{"HintsStartingCount", 2}});
   Launch();
   Do("frames 1260");  // a first run's ads load after 20 s
-  VisitMenu();
   Do("skip 3700");
   VisitMenu();
   ASSERT_TRUE(PopupShown());
