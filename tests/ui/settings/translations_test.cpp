@@ -48,8 +48,7 @@ std::set<std::string> PlayerTexts() {
     for (const auto& entry : fs::recursive_directory_iterator(Content() / folder)) {
       const std::string name = entry.path().filename().string();
       if (entry.path().extension() != ".json" || name.starts_with("dev_") || name == "ui_gallery.json" ||
-          name == "rock_stage.json" || name == "icon_capture.json" ||
-          entry.path().parent_path().filename() == "ads")
+          name == "rock_stage.json" || name == "icon_capture.json" || entry.path().parent_path().filename() == "ads")
         continue;
       Collect(Read(entry.path()), "text", texts);
     }
