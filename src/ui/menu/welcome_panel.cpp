@@ -55,7 +55,6 @@ std::vector<std::shared_ptr<RockData>> WelcomePanel::GetRocksByPrefabNames(std::
     const std::size_t comma = std::min(list.find(',', start), list.size());
     const std::string part = Trim(list.substr(start, comma - start));
     start = comma + 1;
-    if (part.empty()) continue;
     std::shared_ptr<RockData> rock = Collections().GetRockFromPrefabId(part);
     if (rock->IsLocked()) throw Engine::ArgumentError("Welcome rock is locked: " + part);
     rocks.push_back(std::move(rock));
