@@ -140,10 +140,10 @@ TEST_F(MenuOnboardingTest, TheWelcomeListDecidesWhatIsOfferedAndABadOneFallsBack
   };
   const Case cases[] = {
       {"Forest2, Forest3", {"Forest2", "Forest3"}},
-      {"Forest4", {"Squirrel", "Wizard", "Crane"}},          // locked
-      {"Forest2,Nowhere", {"Squirrel", "Wizard", "Crane"}},  // unknown
-      {"Forest2,,Forest3", {"Squirrel", "Wizard", "Crane"}}, // an empty id is unknown too
-      {" , ", {"Squirrel", "Wizard", "Crane"}},              // nothing left
+      {"Forest4", {"Squirrel", "Wizard", "Crane"}},           // locked
+      {"Forest2,Nowhere", {"Squirrel", "Wizard", "Crane"}},   // unknown
+      {"Forest2,,Forest3", {"Squirrel", "Wizard", "Crane"}},  // an empty id is unknown too
+      {" , ", {"Squirrel", "Wizard", "Crane"}},               // nothing left
   };
   Build();
   for (const Case& c : cases) {
