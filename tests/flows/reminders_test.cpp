@@ -84,5 +84,25 @@ TEST_F(FlowTest, RemindersKeepTheirLocalHourAcrossTheClockChangeAndAClickOnOneIs
   EXPECT_EQ(last[1]["at"].get<std::string>().substr(0, 13), "2024-03-10T22");
 }
 
+TEST_F(FlowTest, TheFirstReminderSpeaksOfTheCollectionOfTheRockInProgress) {
+  SetRemoteConfig({{"GameMode", 0}, {"NotificationMode", 1}, {"GachaNotificationsDays", "0,1"}});
+  Launch();
+  const std::string rock = FreshRock();
+  // The shipped collections show their key as their name.
+  const std::string collection = Rock(rock)["collection"];
+  OpenRock(rock);
+  TapArea(Areas()[0]);
+  // The painting is saved on the pause before the reminders count what is left of its collection.
+  Do("pause");
+  Do("frames 1");
+  const std::vector<Json> series = Series(Journal("notifications"));
+  ASSERT_EQ(series.size(), 2u);
+  const std::string text = series[0]["text"];
+  EXPECT_EQ(text.rfind("Paint ", 0), 0u) << text;
+  EXPECT_NE(text.find("to unlock the secret " + collection + " rock"), std::string::npos) << rock << ": " << text;
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
 }  // namespace
 }  // namespace Flows
