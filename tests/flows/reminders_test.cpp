@@ -1,5 +1,5 @@
-// Reminder notifications as a player in Los Angeles meets them: scheduled when the game goes to the background,
-// cancelled when it comes back, and a click on one brings the game forward and is reported.
+// Reminder notifications as a player meets them: scheduled when the game goes to the background, cancelled when it
+// comes back, a click on one reported, their texts about the collection in progress, and the permission they need.
 #include <string>
 #include <vector>
 
@@ -100,6 +100,22 @@ TEST_F(FlowTest, TheFirstReminderSpeaksOfTheCollectionOfTheRockInProgress) {
   const std::string text = series[0]["text"];
   EXPECT_EQ(text.rfind("Paint ", 0), 0u) << text;
   EXPECT_NE(text.find("to unlock the secret " + collection + " rock"), std::string::npos) << rock << ": " << text;
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
+TEST_F(FlowTest, TheNotificationPermissionIsAskedOnceTheFirstPaintingIsFinished) {
+  Launch();
+  EXPECT_TRUE(Journal("notifications", "permission").empty()) << "not at the privacy gate";
+  OpenRock(FreshRock());
+  PaintByNumbersToTheEnd();
+  FinishAndReturnToMenu();
+  EXPECT_EQ(Journal("notifications", "permission").size(), 1u);
+  OpenRock(FreshRock());
+  PaintByNumbersToTheEnd();
+  FinishAndReturnToMenu();
+  Restart();
+  EXPECT_EQ(Journal("notifications", "permission").size(), 1u) << "asked once for good";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
