@@ -39,6 +39,16 @@ std::string Local(Platform::WallTime time) {
   return text;
 }
 
+/// Every draw the same fraction of the range.
+class FixedRandom final : public Platform::RandomSource {
+ public:
+  explicit FixedRandom(double fraction) : bits_(static_cast<std::uint64_t>(fraction * 0x1.0p64)) {}
+  std::uint64_t NextBits() override { return bits_; }
+
+ private:
+  std::uint64_t bits_;
+};
+
 /// The helper in a scene of its own over fake local notifications and remote values, in Berlin, on Thursday
 /// 2024-03-28 at 11:00 local time: the clocks go forward in the night to Sunday.
 class NotifHelperTest : public ::testing::Test {
@@ -299,6 +309,28 @@ TEST_F(NotifHelperTest, AnOpeningReminderStoresTheHourAndIsReportedOnceTheAppIsR
   Frame();
   EXPECT_EQ(Clicks(), (std::vector<nlohmann::json>{{"600103", "postgacha", "", 9.75}}));
   EXPECT_FALSE(Logged("unknown id"));
+}
+
+TEST_F(NotifHelperTest, AStartNowAndThenMovesOrForgetsTheUsualHourUnlessAReminderOpenedIt) {
+  // 09:45 in Berlin.
+  clock.SetUtc(Platform::FromCivil({.Year = 2024, .Month = 3, .Day = 28, .Hour = 8, .Minute = 45}));
+  const struct {
+    double draw;
+    bool opened;
+    std::optional<float> hour;
+  } cases[] = {{0.1, false, 20.5f}, {0.5, false, std::nullopt}, {0.9, false, 9.75f}, {0.5, true, 9.75f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.draw << (c.opened ? " opened" : ""));
+    FixedRandom fixed(c.draw);
+    Engine::Time::SetRandom(&fixed);
+    KelvorinPrefs::Set<float>("USER_OPEN_HOUR_KEY", 20.5f);
+    if (c.opened) notifications->opened = Services::OpenedNotification{.Id = 1, .IntentData = Opening("600100")};
+    if (helper) Engine::Object::Destroy(helper->GetObject());
+    Create();
+    EXPECT_EQ(KelvorinPrefs::Contains("USER_OPEN_HOUR_KEY"), c.hour.has_value());
+    if (c.hour) EXPECT_FLOAT_EQ(KelvorinPrefs::Get<float>("USER_OPEN_HOUR_KEY"), *c.hour);
+    Engine::Time::SetRandom(&random);
+  }
 }
 
 TEST_F(NotifHelperTest, OddOpeningsAreLoggedAndUnknownIdsStillReported) {
