@@ -16,6 +16,7 @@
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
 #include "services/clients/push_client.h"
+#include "services/stand_in/local_notifications_stand_in.h"
 #include "services/stand_in/push_stand_in.h"
 
 namespace TessaryApp {
@@ -128,6 +129,10 @@ void Driver::OpenNotification(int index) {
   if (index >= static_cast<int>(scheduled.size()))
     throw Engine::ArgumentError("no notification " + std::to_string(index) + " is scheduled (" +
                                 std::to_string(scheduled.size()) + " are)");
+  const Json& chosen = scheduled[index];
+  if (!::Services::OpenLocalNotification(
+          {.Id = chosen.value("id", 0), .IntentData = chosen.value("data", std::string())}))
+    throw Engine::InvalidOperationError("notifications go to a real client in this run");
   application_.Resume();
   RunFrames(1);
 }

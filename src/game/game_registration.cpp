@@ -13,6 +13,7 @@
 #include "game/backgrounds/painting_background.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/notifications/notif_helper.h"
 #include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<RockCollectionManager>();
   registry.Register<RockButtonIconManager>();
   registry.Register<OnBoardingManager>();
+  registry.Register<NotifHelper>();
 }
 
 }  // namespace Tessary

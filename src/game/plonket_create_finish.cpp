@@ -6,6 +6,7 @@
 #include "foundation/logging/null_guards.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/notifications/notif_helper.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/painter/mesh_painter.h"
@@ -126,6 +127,7 @@ void PlonketCreate::CompletePaintAfterAd(bool shownAd) {
   SetState(StateType::Ready);
   ResetRockAnimation();
   StartRoutine(AfterCompletionFrame());
+  NotifHelper::RequestAllPermissionsForStage(Services::RequestStage::CreateDone);
   PaintingCompleteFinished.Invoke(PaintingType::Create);
   manager.StartPlayMode(PlayMenuMode::ContinuePanel);
   if (TessaryManager::GameMode() == Tessary::GameMode::FreePaint)

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_loader.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/notifications/notif_helper.h"
 #include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
@@ -157,7 +158,9 @@ void TessaryManager::ShowTabsFromPlay() {
   const bool shown = ads && ads->ShowIfAvailable(AdFlow::OpenGallery, [self] {
     if (self) self->ShowTabsAdHandler();
   });
-  if (!shown) ShowTabsAdHandler();
+  if (shown) return;
+  ShowTabsAdHandler();
+  NotifHelper::RequestAllPermissionsForStage(Services::RequestStage::GalleryAfterCreate);
 }
 
 void TessaryManager::ShowTabsAdHandler() {

@@ -37,8 +37,8 @@ Json FlowTest::Do(const std::string& command) {
   return answer;
 }
 
-void FlowTest::Launch(bool passGate) {
-  session.Start();
+void FlowTest::Launch(bool passGate, const std::vector<std::string>& arguments) {
+  session.Start(arguments);
   RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
   // The menu's first focus and its panels settle; the region answer comes in meanwhile.
   Do("frames 120");
@@ -152,6 +152,27 @@ std::vector<std::filesystem::path> FlowTest::PaintingFiles() const {
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     if (entry.path().extension() == ".tsy") files.push_back(entry.path());
   return files;
+}
+
+std::vector<Json> FlowTest::Journal(const std::string& service, const std::string& call,
+                                    const std::string& name) const {
+  std::vector<Json> lines;
+  std::ifstream file(session.Home() / "STATE" / "tessary" / "journal.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty()) continue;
+    Json entry = Json::parse(line, nullptr, false);
+    if (entry.is_discarded() || entry["service"] != service) continue;
+    if (!call.empty() && entry["call"] != call) continue;
+    if (!name.empty() && entry["name"] != name) continue;
+    lines.push_back(std::move(entry));
+  }
+  return lines;
+}
+
+std::vector<Json> FlowTest::Events(const std::string& name) const {
+  std::vector<Json> params;
+  for (const Json& line : Journal("analytics", "event", name)) params.push_back(line["params"]);
+  return params;
 }
 
 void FlowTest::SetRemoteConfig(const Json& values) const {

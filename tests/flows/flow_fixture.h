@@ -27,9 +27,9 @@ class FlowTest : public ::testing::Test {
   /// onboarding is done from then on. Written for the next start.
   void SeedOnboardingDone() const;
 
-  /// Starts the game and waits for the collection menu; on a first run, also agrees at the privacy gate unless
-  /// `passGate` is false.
-  void Launch(bool passGate = true);
+  /// Starts the game with the program's `arguments` and waits for the collection menu; on a first run, also agrees
+  /// at the privacy gate unless `passGate` is false.
+  void Launch(bool passGate = true, const std::vector<std::string>& arguments = {});
   /// The first run's privacy gate, once the region is known: agrees to the privacy panel, or to the consent panel
   /// in the EU. Nothing on a later run.
   void PassGate();
@@ -75,6 +75,12 @@ class FlowTest : public ::testing::Test {
 
   /// Painting files in the data folder.
   std::vector<std::filesystem::path> PaintingFiles() const;
+  /// The journal's lines of `service`, in call order; those of `call` and `name` only when given.
+  std::vector<nlohmann::json> Journal(const std::string& service, const std::string& call = "",
+                                      const std::string& name = "") const;
+  /// The parameters of every analytics event named `name`, in order.
+  std::vector<nlohmann::json> Events(const std::string& name) const;
+
   /// Writes the remote configuration that the next start reads.
   void SetRemoteConfig(const nlohmann::json& values) const;
   /// Writes the settings of the outside services' stand-ins that the next start reads. Until a test writes its

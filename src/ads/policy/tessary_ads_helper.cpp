@@ -9,6 +9,7 @@
 #include "foundation/app/app_run.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/app/app_manager.h"
+#include "game/notifications/notif_helper.h"
 #include "game/tessary_manager.h"
 #include "platform/log.h"
 #include "services/analytics/kelvorin_analytics.h"
@@ -76,12 +77,11 @@ std::string TessaryAdsHelper::GDPRPublisherId() {
   return NETWORK_PUBLISHER_ID;
 }
 
-bool TessaryAdsHelper::IsNotificationRegistered() {
-  return Kelvorin::SDK::KelvorinPrefs::Get<int>("NotificationsRegistered", 0) > 0;
-}
+bool TessaryAdsHelper::IsNotificationRegistered() { return NotifHelper::IsNotificationRegistered(); }
 
 Services::INotificationProvider& TessaryAdsHelper::NotificationProvider() {
-  // The reminder scheduler's view of the permission stages; the stages are the same for every caller.
+  if (NotifHelper* reminders = NotifHelper::Instance()) return *reminders;
+  // Without the reminder scheduler the stages read the same; only tracking is asked.
   static Services::INotificationProvider provider;
   return provider;
 }

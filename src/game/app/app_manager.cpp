@@ -10,6 +10,7 @@
 #include "foundation/app/app_version.h"
 #include "foundation/app/initialize_sdk.h"
 #include "foundation/prefs/kelvorin_prefs.h"
+#include "game/notifications/notif_helper.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "services/analytics/analytics_service_helper.h"
@@ -141,16 +142,14 @@ Engine::Routine AppManager::ShowAppGate() {
   if (Components::Managers::AppGateManager::IsStateDetermined()) co_return;
   if (auto* gate = Components::Managers::AppGateManager::Instance()) co_await gate->Show();
   auto* tracking = Kelvorin::SDK::Tracking::TrackingManager::Instance();
+  auto waiting = std::make_shared<bool>(true);
+  if (tracking) tracking->TrackingStatusDetermined.AddListener(*this, [waiting](auto) { *waiting = false; });
+  *waiting = NotifHelper::RequestAllPermissionsForStage(Services::RequestStage::GateClose);
+  while (*waiting) co_await Engine::WaitForNextFrame{};
+  Kelvorin::SDK::AnalyticsServiceHelper::StartAnalytics();
   if (tracking) {
-    auto waiting = std::make_shared<bool>(true);
-    tracking->TrackingStatusDetermined.AddListener(*this, [waiting](auto) { *waiting = false; });
-    *waiting = tracking->RequestTrackingForStage(Services::RequestStage::GateClose);
-    while (*waiting) co_await Engine::WaitForNextFrame{};
     tracking->TrackingStatusDetermined.RemoveListener(*this);
-    Kelvorin::SDK::AnalyticsServiceHelper::StartAnalytics();
     tracking->StartMMP();
-  } else {
-    Kelvorin::SDK::AnalyticsServiceHelper::StartAnalytics();
   }
   if (AdManager* ads = AdManager::Instance()) AdManagerExtensions::InitializeAsMatureUser(*ads);
   co_await Engine::WaitForNextFrame{};

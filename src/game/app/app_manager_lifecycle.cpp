@@ -7,6 +7,7 @@
 #include "foundation/legacy/game_utils_dates.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/app/app_manager.h"
+#include "game/notifications/notif_helper.h"
 #include "game/tessary_manager.h"
 #include "platform/log.h"
 #include "services/analytics/kelvorin_analytics.h"
@@ -52,11 +53,13 @@ void AppManager::Pause() {
   AdManager* ads = AdManager::Instance();
   inPauseForAd_ = ads && ads->IsPlayingAd();
   pauseTime_ = static_cast<float>(Engine::Time::RealTime());
-  AnalyticsEvent("Pause", Services::AnalyticsData{{"IsPlayingAd", inPauseForAd_},
-                                                  {"NotificationsEnabled", false},
-                                                  {"NotificationCount", 0},
-                                                  {"state", StateName()},
-                                                  {"timer", Rounded(pauseTime_)}});
+  const NotifHelper* reminders = NotifHelper::Instance();
+  AnalyticsEvent("Pause",
+                 Services::AnalyticsData{{"IsPlayingAd", inPauseForAd_},
+                                         {"NotificationsEnabled", reminders && reminders->NotificationsEnabled()},
+                                         {"NotificationCount", reminders ? reminders->NotificationCount() : 0},
+                                         {"state", StateName()},
+                                         {"timer", Rounded(pauseTime_)}});
   KelvorinPrefs::Save();
   Breadcrumb("OnApplicationPause ~ Ended ~ pause");
 }

@@ -17,7 +17,7 @@ RequestStage INotificationProvider::GetRequestStage(std::string_view stageKey, R
   return defaultStage;
 }
 
-bool INotificationProvider::RequestAllPermissionsForStage(RequestStage stage) {
+bool INotificationProvider::AskPermissionsForStage(RequestStage stage) {
   auto* tracking = Kelvorin::SDK::Tracking::TrackingManager::Instance();
   return tracking && tracking->RequestTrackingForStage(stage);
 }

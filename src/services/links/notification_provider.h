@@ -19,8 +19,9 @@ class INotificationProvider {
   virtual RequestStage GetDefaultRequestStage() const { return RequestStage::GateClose; }
   virtual RequestStage GetDisabledStage() const { return RequestStage::Disabled; }
   virtual RequestStage GetLastStageForTracking() const { return RequestStage::GalleryAfterCreate; }
-  /// Asks for the permissions of `stage`; answers whether the tracking request was made.
-  virtual bool RequestAllPermissionsForStage(RequestStage stage);
+  /// Asks for the permissions of `stage`; answers whether a tracking prompt was started. Here only tracking is
+  /// asked; the game's reminder scheduler asks for its notification permission too.
+  virtual bool AskPermissionsForStage(RequestStage stage);
 };
 
 }  // namespace Services

@@ -12,6 +12,7 @@
 #include "services/stand_in/attribution_stand_in.h"
 #include "services/stand_in/consent_stand_in.h"
 #include "services/stand_in/crash_log_stand_in.h"
+#include "services/stand_in/local_notifications_stand_in.h"
 #include "services/stand_in/push_stand_in.h"
 #include "services/stand_in/remote_config_stand_in.h"
 #include "services/stand_in/service_runtime_stand_in.h"
@@ -68,6 +69,7 @@ ServiceHub::ServiceHub(ServiceFolders folders)
 
 ServiceHub::~ServiceHub() {
   // The clients may still write lines while they go; the journal flushes when it goes itself.
+  notifications_.reset();
   consent_.reset();
   analytics_.reset();
 }
@@ -112,6 +114,10 @@ ConsentClient& ServiceHub::Consent() {
   if (!consent_) consent_ = std::make_unique<ConsentStandIn>(*this);
   return *consent_;
 }
+LocalNotificationsClient& ServiceHub::Notifications() {
+  if (!notifications_) notifications_ = std::make_unique<LocalNotificationsStandIn>(*this);
+  return *notifications_;
+}
 
 void ServiceHub::Install(std::unique_ptr<AnalyticsClient> client) { analytics_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<RemoteConfigClient> client) { remoteConfig_ = std::move(client); }
@@ -121,6 +127,7 @@ void ServiceHub::Install(std::unique_ptr<CrashLogClient> client) { crashLog_ = s
 void ServiceHub::Install(std::unique_ptr<AttributionClient> client) { attribution_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<SocialClient> client) { social_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<ConsentClient> client) { consent_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<LocalNotificationsClient> client) { notifications_ = std::move(client); }
 
 void ServiceHub::Frame() {
   if (pumpedFrame_ == Engine::Time::FrameCount()) return;

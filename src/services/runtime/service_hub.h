@@ -21,6 +21,7 @@ class AnalyticsClient;
 class AttributionClient;
 class ConsentClient;
 class CrashLogClient;
+class LocalNotificationsClient;
 class PushClient;
 class RemoteConfigClient;
 class ServiceRuntime;
@@ -92,6 +93,7 @@ class ServiceHub {
   AttributionClient& Attribution();
   SocialClient& Social();
   ConsentClient& Consent();
+  LocalNotificationsClient& Notifications();
 
   /// A real client, or a test double, in place of the stand-in.
   void Install(std::unique_ptr<AnalyticsClient> client);
@@ -102,6 +104,7 @@ class ServiceHub {
   void Install(std::unique_ptr<AttributionClient> client);
   void Install(std::unique_ptr<SocialClient> client);
   void Install(std::unique_ptr<ConsentClient> client);
+  void Install(std::unique_ptr<LocalNotificationsClient> client);
 
   /// Once a frame (further calls in the same frame do nothing): the answers that are due, then the journal's flush.
   void Frame();
@@ -130,6 +133,7 @@ class ServiceHub {
   std::unique_ptr<AttributionClient> attribution_;
   std::unique_ptr<SocialClient> social_;
   std::unique_ptr<ConsentClient> consent_;
+  std::unique_ptr<LocalNotificationsClient> notifications_;
   /// Last, so that its workers stop before anything they answer into goes.
   HttpClient http_;
   bool journalFailing_ = false;

@@ -15,8 +15,7 @@ using Kelvorin::SDK::KelvorinPrefs;
 using Tessary::Components::Managers::AppManagerAnalytics;
 
 void RequestGateClosePermissions() {
-  Services::AdManagerLink::Current().NotificationProvider().RequestAllPermissionsForStage(
-      Services::RequestStage::GateClose);
+  Services::AdManagerLink::Current().NotificationProvider().AskPermissionsForStage(Services::RequestStage::GateClose);
 }
 
 }  // namespace

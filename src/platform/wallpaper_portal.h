@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/session_bus.h"
+
+namespace sdbus {
+class IProxy;
+}
+
+namespace Platform {
+
+enum class WallpaperResult {
+  Set,
+  /// No bus, no desktop portal, or a portal without wallpapers.
+  Unsupported,
+  /// The user turned the request down.
+  Cancelled,
+  Failed,
+};
+
+struct WallpaperOutcome {
+  WallpaperResult Result = WallpaperResult::Failed;
+  /// Why, for anything but Set.
+  std::string Message;
+};
+
+/// Sets the desktop background and lock screen through the desktop portal (org.freedesktop.portal.Desktop,
+/// Wallpaper). Answers arrive on the bus's thread, once per request.
+class WallpaperPortal {
+ public:
+  static constexpr const char* ServiceName = "org.freedesktop.portal.Desktop";
+  static constexpr const char* ObjectPath = "/org/freedesktop/portal/desktop";
+
+  /// A null bus answers every request as unsupported.
+  explicit WallpaperPortal(std::shared_ptr<SessionBus> bus);
+  ~WallpaperPortal();
+  WallpaperPortal(const WallpaperPortal&) = delete;
+  WallpaperPortal& operator=(const WallpaperPortal&) = delete;
+
+  /// Sets the picture file `file` (absolute) on both screens, with no preview to confirm.
+  void SetFile(const std::filesystem::path& file, std::function<void(WallpaperOutcome)> done);
+
+ private:
+  struct Request;
+  void Finish(const std::shared_ptr<Request>& request, WallpaperOutcome outcome);
+
+  std::shared_ptr<SessionBus> bus_;
+  std::unique_ptr<sdbus::IProxy> portal_;
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<Request>> requests_;
+  unsigned counter_ = 0;
+};
+
+}  // namespace Platform
