@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services/clients/review_client.h"
+
+namespace Services {
+
+class ServiceHub;
+
+/// The store's in-app review on this machine: nothing is shown. The request and the flow succeed or fail as
+/// services.json's "review" says, on a later frame. Each call is a journal line of "device".
+class ReviewStandIn final : public ReviewClient {
+ public:
+  /// The error code of a failed request or flow.
+  static constexpr const char* ErrorCode = "ReviewUnavailable";
+
+  explicit ReviewStandIn(ServiceHub& hub) : hub_(hub) {}
+
+  void RequestReviewFlow(std::function<void(const ReviewRequestAnswer&)> done) override;
+  void LaunchReviewFlow(std::shared_ptr<const ReviewInfo> info, std::function<void(const std::string&)> done) override;
+
+ private:
+  ServiceHub& hub_;
+  int requests_ = 0;
+};
+
+}  // namespace Services
