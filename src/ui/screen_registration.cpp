@@ -44,6 +44,7 @@
 #include "ui/play/play_menu_panel.h"
 #include "ui/play/repaint_popup.h"
 #include "ui/rating/rate_popup.h"
+#include "ui/rating/rating_helper.h"
 #include "ui/share/share_image_panel.h"
 #include "ui/shell/ignore_activation.h"
 #include "ui/shell/modal_panel.h"
@@ -99,6 +100,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<UpdatePanel>();
   registry.Register<ShareImagePanel>();
   registry.Register<RatePopup>();
+  registry.Register<RatingHelper>();
   registry.Register<GiftCreatePanel>();
   registry.Register<GiftReceivePanel>();
   registry.Register<RockCollectionMenu>();
