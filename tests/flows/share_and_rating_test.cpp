@@ -25,35 +25,58 @@ int Distance(const Platform::Image& image, int ax, int ay, int bx, int by) {
   return sum;
 }
 
-TEST_F(FlowTest, AFinishedRockIsSharedAsASquarePictureOfTheRockOverItsBackground) {
-  Launch();
-  OpenRock(FreshRock());
-  PaintByNumbersToTheEnd();
-  TapWhenShown("NextButton", 20);
-  RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the play menu");
-  TapWhenShown("ShareButton", 20);
-  Do("until ShareImagePanel/ShareImage 5");
-  Do("frames 60");
-  EXPECT_EQ(Find("ShareImagePanel/Header")[0]["text"], "Share Image");
+/// The mean difference of two pictures' colours over a square of `size` pixels whose corner is at (x, y).
+double MeanDistance(const Platform::Image& a, const Platform::Image& b, int x, int y, int size) {
+  double sum = 0;
+  for (int row = y; row < y + size; ++row)
+    for (int column = x; column < x + size; ++column)
+      for (int channel = 0; channel < 3; ++channel) {
+        const size_t at = (static_cast<size_t>(row) * a.Width + column) * 4 + channel;
+        sum += std::abs(a.Pixels[at] - b.Pixels[at]);
+      }
+  return sum / (size * size);
+}
 
-  const Platform::Image picture = ReadPicture(session.Home() / "DATA" / "tessary" / "share.png");
-  ASSERT_EQ(picture.Width, 640);
-  ASSERT_EQ(picture.Height, 640);
-  const int middle = picture.Width / 2, last = picture.Width - 1;
+TEST_F(FlowTest, EachFinishedRockIsSharedAsASquarePictureOfItselfOverItsBackground) {
+  Launch();
+  const std::filesystem::path file = session.Home() / "DATA" / "tessary" / "share.png";
+  // Paints the next rock of the forest to the end and opens the share panel in its play view.
+  const auto shareNextRock = [&] {
+    OpenRock(FreshRock("Forest"));
+    PaintByNumbersToTheEnd();
+    TapWhenShown("NextButton", 20);
+    RunUntil([](const Json& s) { return s["state"] == "Play"; }, 30, "the play menu");
+    TapWhenShown("ShareButton", 20);
+    Do("until ShareImagePanel/ShareImage 5");
+    Do("frames 60");
+    return ReadPicture(file);
+  };
+  const Platform::Image first = shareNextRock();
+  EXPECT_EQ(Find("ShareImagePanel/Header")[0]["text"], "Share Image");
+  ASSERT_EQ(first.Width, 640);
+  ASSERT_EQ(first.Height, 640);
+  const int middle = first.Width / 2, last = first.Width - 1;
   for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
-    EXPECT_GT(Distance(picture, middle, middle, x, y), 60) << "the rock stands out from the background at " << x;
-  for (size_t at = 3; at < picture.Pixels.size(); at += 4) ASSERT_EQ(picture.Pixels[at], 255) << "opaque";
+    EXPECT_GT(Distance(first, middle, middle, x, y), 60) << "the rock stands out from the background at " << x;
+  for (size_t at = 3; at < first.Pixels.size(); at += 4) ASSERT_EQ(first.Pixels[at], 255) << "opaque";
 
   // This run has no desktop to set a wallpaper on: the player is told so, and the busy overlay goes.
   Do("tap ShareImagePanel/WallpaperButton");
   Do("frames 10");
   EXPECT_EQ(Find("NotificationPanel/Message")[0]["text"], "Unable To Set Wallpaper On Device.");
   EXPECT_FALSE(Shown("BusyPanel"));
-
   Do("tap ShareImagePanel/CloseBtn");
   Do("frames 30");
   EXPECT_FALSE(Shown("ShareImagePanel"));
   EXPECT_EQ(State()["state"], "Play");
+  TapWhenShown("ContinueButton", 20);
+  RunUntil(InMenu, 30, "the collection menu");
+
+  const Platform::Image second = shareNextRock();
+  ASSERT_EQ(second.Width, 640);
+  EXPECT_GT(MeanDistance(first, second, 220, 220, 200), 20) << "the new play view shares its own rock";
+  for (auto [x, y] : {std::pair{0, 0}, {560, 0}, {0, 560}, {560, 560}})
+    EXPECT_LT(MeanDistance(first, second, x, y, 80), 4) << "over the same forest background at " << x << "," << y;
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
