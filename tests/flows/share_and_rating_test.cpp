@@ -109,6 +109,9 @@ TEST_F(FlowTest, TheRatingPromptComesAfterTheFirstMinutesThenEveryFewDaysUntilRa
   Do("tap RatePopup/Card/ButtonYes");
   Do("frames 150");
   EXPECT_FALSE(Shown("RatePopup/Card")) << "closed two seconds after rating";
+  std::ifstream journal(session.Home() / "STATE" / "tessary" / "journal.jsonl");
+  const std::string lines(std::istreambuf_iterator<char>(journal), {});
+  EXPECT_NE(lines.find("showAllReviews"), std::string::npos) << "no in-app review here: the store's rating page opens";
 
   Do("skip 864000");
   EXPECT_FALSE(returnToMenu()) << "never again once rated";

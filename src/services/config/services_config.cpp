@@ -133,7 +133,7 @@ ServicesConfig ServicesConfig::FromJson(const Json& json) {
     consent->Bool("formFails", config.Consent.FormFails);
   }
   if (const auto review = root.Object("review")) {
-    review->Bool("requestFails", config.Review.RequestFails);
+    review->Bool("available", config.Review.Available);
     review->Bool("launchFails", config.Review.LaunchFails);
   }
   config.Raw = json;

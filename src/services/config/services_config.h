@@ -46,10 +46,10 @@ struct ConsentSettings {
   bool FormFails = false;
 };
 
-/// How the store's in-app review answers.
+/// How the store's in-app review answers. This machine has none unless told otherwise.
 struct ReviewSettings {
-  /// The request for review information answers an error.
-  bool RequestFails = false;
+  /// The store offers a review flow; otherwise the request for review information answers an error.
+  bool Available = false;
   /// The review flow ends with an error.
   bool LaunchFails = false;
 };
@@ -61,7 +61,7 @@ struct ReviewSettings {
 ///    "ads": {"fill": true, "showFails": false, "delaySeconds": 0, "valueMicros": 0},
 ///    "device": {"apiLevel": 33, "tier": 2, "haptics": false, "grantPermissions": true},
 ///    "consent": {"updateFails": false, "formFails": false},
-///    "review": {"requestFails": false, "launchFails": false}}
+///    "review": {"available": false, "launchFails": false}}
 ///
 /// `region` is "other", "eu", "error" or an http(s) URL to ask. Keys this reader does not know stay in `Raw` for the
 /// folders that add them.

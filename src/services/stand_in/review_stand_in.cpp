@@ -7,7 +7,7 @@
 namespace Services {
 
 void ReviewStandIn::RequestReviewFlow(std::function<void(const ReviewRequestAnswer&)> done) {
-  const bool fails = hub_.Config().Review.RequestFails;
+  const bool fails = !hub_.Config().Review.Available;
   hub_.GetJournal().Write({.Service = "device", .Call = "reviewRequest", .Name = fails ? "failed" : "ok"});
   ReviewRequestAnswer answer;
   if (fails)

@@ -6,8 +6,9 @@ namespace Services {
 
 class ServiceHub;
 
-/// The store's in-app review on this machine: nothing is shown. The request and the flow succeed or fail as
-/// services.json's "review" says, on a later frame. Each call is a journal line of "device".
+/// The store's in-app review on this machine, where there is none: the request for review information fails unless
+/// services.json's "review" says the review is available, and then the flow shows nothing and ends as "launchFails"
+/// says. Answers come on a later frame. Each call is a journal line of "device".
 class ReviewStandIn final : public ReviewClient {
  public:
   /// The error code of a failed request or flow.

@@ -183,8 +183,8 @@ TEST_F(RatePopupTest, TheInAppReviewFallsBackToTheRatingPageWhenTheStoreFails) {
     const char* services;
     size_t pagesOpened;
   };
-  for (const Case c : {Case{R"({})", 0}, Case{R"({"review": {"requestFails": true}})", 1},
-                       Case{R"({"review": {"launchFails": true}})", 1}}) {
+  for (const Case c : {Case{R"({"review": {"available": true}})", 0}, Case{R"({})", 1},
+                       Case{R"({"review": {"available": true, "launchFails": true}})", 1}}) {
     SCOPED_TRACE(c.services);
     opened.clear();
     files.WriteFileDurably(hub->ConfigFile(), c.services);
