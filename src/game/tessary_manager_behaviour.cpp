@@ -13,6 +13,8 @@
 #include "platform/log.h"
 #include "ui/create/create_done_experience_manager.h"
 #include "ui/play/play_area.h"
+#include "ui/share/share_image_panel.h"
+#include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
@@ -45,6 +47,7 @@ void TessaryManager::StartPlayMode(PlayMenuMode mode) {
   SetPainter(false);
   SetDragRotation(true);
   if (MeshAnimator* animator = CurrentAnimator()) animator->ResetTriggers();
+  if (ShareImagePanel* share = PlonketUI::ShareImagePanel.Get()) share->Clean();
   SetState(GameState::Play);
   if (TessaryUI* ui = TessaryUI::Instance(); ui && ui->Play) ui->Play->ShowControlsPanel(mode);
 }

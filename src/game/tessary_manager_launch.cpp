@@ -20,6 +20,7 @@
 #include "ui/menu/rock_collection_menu.h"
 #include "ui/play/play_area.h"
 #include "ui/play/play_menu_panel.h"
+#include "ui/rating/rate_popup.h"
 #include "ui/shell/plonket_ui.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -131,7 +132,7 @@ void TessaryManager::RevertTempFreePaint() {
   SetAndInitGameMode(gameMode_);
 }
 
-void TessaryManager::ShowMainMenu(bool /*showRatingPanel*/) {
+void TessaryManager::ShowMainMenu(bool showRatingPanel) {
   HideRock();
   PlonketUI::ClosePopups();
   if (GiftCreatePanel* gift = PlonketUI::GiftCreatePanel.Get()) gift->SetIsActive(false);
@@ -144,6 +145,8 @@ void TessaryManager::ShowMainMenu(bool /*showRatingPanel*/) {
   if (PlonketCreate* session = PlonketCreate::Instance()) session->OnFinalize(false);
   if (RockCollectionMenu* menu = Menu()) menu->Show();
   if (HintSystemManager* hints = HintSystemManager::Instance()) hints->TryShowHintGift();
+  if (showRatingPanel)
+    if (RatePopup* rating = PlonketUI::RatePopup.Get()) rating->ShowIfNeeded();
   isMenuAfterCreation_ = plonketCreationCompleted_;
   Components::Managers::AppManagerAnalytics::AnalyticsEvent("ShowTabs");
   SetState(GameState::Tabs);

@@ -50,6 +50,7 @@
 #include "ui/play/play_menu_panel.h"
 #include "ui/play/repaint_popup.h"
 #include "ui/rating/rate_popup.h"
+#include "ui/rating/rating_helper.h"
 #include "ui/settings/about_panel.h"
 #include "ui/settings/legal_pages_opener.h"
 #include "ui/settings/sound_toggle.h"
@@ -120,6 +121,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<UpdatePanel>();
   registry.Register<ShareImagePanel>();
   registry.Register<RatePopup>();
+  registry.Register<RatingHelper>();
   registry.Register<GiftCreatePanel>();
   registry.Register<GiftReceivePanel>();
   registry.Register<RockCollectionMenu>();

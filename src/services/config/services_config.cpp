@@ -132,6 +132,10 @@ ServicesConfig ServicesConfig::FromJson(const Json& json) {
     consent->Bool("updateFails", config.Consent.UpdateFails);
     consent->Bool("formFails", config.Consent.FormFails);
   }
+  if (const auto review = root.Object("review")) {
+    review->Bool("available", config.Review.Available);
+    review->Bool("launchFails", config.Review.LaunchFails);
+  }
   config.Raw = json;
   return config;
 }

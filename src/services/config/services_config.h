@@ -46,13 +46,22 @@ struct ConsentSettings {
   bool FormFails = false;
 };
 
+/// How the store's in-app review answers. This machine has none unless told otherwise.
+struct ReviewSettings {
+  /// The store offers a review flow; otherwise the request for review information answers an error.
+  bool Available = false;
+  /// The review flow ends with an error.
+  bool LaunchFails = false;
+};
+
 /// `services.json`: how the stand-ins answer. Every key is optional; a missing one keeps its default.
 ///
 ///   {"online": true, "region": "other",
 ///    "remoteConfig": {"result": "success", "delaySeconds": 0, "url": "", "dependencies": "available"},
 ///    "ads": {"fill": true, "showFails": false, "delaySeconds": 0, "valueMicros": 0},
 ///    "device": {"apiLevel": 33, "tier": 2, "haptics": false, "grantPermissions": true},
-///    "consent": {"updateFails": false, "formFails": false}}
+///    "consent": {"updateFails": false, "formFails": false},
+///    "review": {"available": false, "launchFails": false}}
 ///
 /// `region` is "other", "eu", "error" or an http(s) URL to ask. Keys this reader does not know stay in `Raw` for the
 /// folders that add them.
@@ -63,6 +72,7 @@ struct ServicesConfig {
   AdSettings Ads;
   DeviceSettings Device;
   ConsentSettings Consent;
+  ReviewSettings Review;
   nlohmann::json Raw = nlohmann::json::object();
 
   /// The settings of a parsed file. Throws `Engine::FormatError` naming the first key of the wrong type or value,

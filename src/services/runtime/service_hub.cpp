@@ -8,6 +8,9 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "platform/log.h"
+#include "services/clients/gallery_client.h"
+#include "services/clients/wallpaper_client.h"
+#include "services/device/permissions_stand_in.h"
 #include "services/stand_in/analytics_stand_in.h"
 #include "services/stand_in/attribution_stand_in.h"
 #include "services/stand_in/consent_stand_in.h"
@@ -15,6 +18,7 @@
 #include "services/stand_in/local_notifications_stand_in.h"
 #include "services/stand_in/push_stand_in.h"
 #include "services/stand_in/remote_config_stand_in.h"
+#include "services/stand_in/review_stand_in.h"
 #include "services/stand_in/service_runtime_stand_in.h"
 #include "services/stand_in/social_stand_in.h"
 
@@ -27,6 +31,37 @@ class ServicePump : public Engine::ComponentOf<ServicePump> {
   void Update() override {
     if (ServiceHub::Exists()) ServiceHub::Current().Frame();
   }
+};
+
+/// A device without a photo gallery.
+class NoGallery final : public GalleryClient {
+ public:
+  explicit NoGallery(ServiceHub& hub) : hub_(hub) {}
+  void SavePng(std::string, std::string title, std::string album,
+               std::function<void(const PictureOutcome&)> done) override {
+    hub_.GetJournal().Write({.Service = "device", .Call = "gallery", .Name = album + "/" + title});
+    hub_.Answers().Post([done = std::move(done)] {
+      if (done) done({.Saved = false, .Path = {}, .Message = "There is no photo gallery on this device"});
+    });
+  }
+
+ private:
+  ServiceHub& hub_;
+};
+
+/// A device without wallpapers.
+class NoWallpaper final : public WallpaperClient {
+ public:
+  explicit NoWallpaper(ServiceHub& hub) : hub_(hub) {}
+  void SetPng(std::string, std::function<void(const WallpaperAnswer&)> done) override {
+    hub_.GetJournal().Write({.Service = "device", .Call = "wallpaper", .Name = "unsupported"});
+    hub_.Answers().Post([done = std::move(done)] {
+      if (done) done({.Result = WallpaperAnswer::State::Unsupported, .Message = UnsupportedMessage});
+    });
+  }
+
+ private:
+  ServiceHub& hub_;
 };
 
 std::unique_ptr<ServiceHub>& Installed() {
@@ -119,6 +154,23 @@ LocalNotificationsClient& ServiceHub::Notifications() {
   return *notifications_;
 }
 
+ReviewClient& ServiceHub::Review() {
+  if (!review_) review_ = std::make_unique<ReviewStandIn>(*this);
+  return *review_;
+}
+PermissionsClient& ServiceHub::Permissions() {
+  if (!permissions_) permissions_ = std::make_unique<PermissionsStandIn>(*this);
+  return *permissions_;
+}
+GalleryClient& ServiceHub::Gallery() {
+  if (!gallery_) gallery_ = std::make_unique<NoGallery>(*this);
+  return *gallery_;
+}
+WallpaperClient& ServiceHub::Wallpaper() {
+  if (!wallpaper_) wallpaper_ = std::make_unique<NoWallpaper>(*this);
+  return *wallpaper_;
+}
+
 void ServiceHub::Install(std::unique_ptr<AnalyticsClient> client) { analytics_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<RemoteConfigClient> client) { remoteConfig_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<ServiceRuntime> client) { runtime_ = std::move(client); }
@@ -128,6 +180,10 @@ void ServiceHub::Install(std::unique_ptr<AttributionClient> client) { attributio
 void ServiceHub::Install(std::unique_ptr<SocialClient> client) { social_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<ConsentClient> client) { consent_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<LocalNotificationsClient> client) { notifications_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<ReviewClient> client) { review_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<PermissionsClient> client) { permissions_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<GalleryClient> client) { gallery_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<WallpaperClient> client) { wallpaper_ = std::move(client); }
 
 void ServiceHub::Frame() {
   if (pumpedFrame_ == Engine::Time::FrameCount()) return;

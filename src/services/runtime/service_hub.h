@@ -21,11 +21,15 @@ class AnalyticsClient;
 class AttributionClient;
 class ConsentClient;
 class CrashLogClient;
+class GalleryClient;
 class LocalNotificationsClient;
+class PermissionsClient;
 class PushClient;
 class RemoteConfigClient;
+class ReviewClient;
 class ServiceRuntime;
 class SocialClient;
+class WallpaperClient;
 
 /// The folders the services read and write.
 struct ServiceFolders {
@@ -94,6 +98,12 @@ class ServiceHub {
   SocialClient& Social();
   ConsentClient& Consent();
   LocalNotificationsClient& Notifications();
+  ReviewClient& Review();
+  PermissionsClient& Permissions();
+  /// The device's gallery and wallpaper. With none installed there are none: every save fails and every wallpaper
+  /// is unsupported, on a later frame.
+  GalleryClient& Gallery();
+  WallpaperClient& Wallpaper();
 
   /// A real client, or a test double, in place of the stand-in.
   void Install(std::unique_ptr<AnalyticsClient> client);
@@ -105,6 +115,10 @@ class ServiceHub {
   void Install(std::unique_ptr<SocialClient> client);
   void Install(std::unique_ptr<ConsentClient> client);
   void Install(std::unique_ptr<LocalNotificationsClient> client);
+  void Install(std::unique_ptr<ReviewClient> client);
+  void Install(std::unique_ptr<PermissionsClient> client);
+  void Install(std::unique_ptr<GalleryClient> client);
+  void Install(std::unique_ptr<WallpaperClient> client);
 
   /// Once a frame (further calls in the same frame do nothing): the answers that are due, then the journal's flush.
   void Frame();
@@ -134,6 +148,10 @@ class ServiceHub {
   std::unique_ptr<SocialClient> social_;
   std::unique_ptr<ConsentClient> consent_;
   std::unique_ptr<LocalNotificationsClient> notifications_;
+  std::unique_ptr<ReviewClient> review_;
+  std::unique_ptr<PermissionsClient> permissions_;
+  std::unique_ptr<GalleryClient> gallery_;
+  std::unique_ptr<WallpaperClient> wallpaper_;
   /// Last, so that its workers stop before anything they answer into goes.
   HttpClient http_;
   bool journalFailing_ = false;

@@ -43,7 +43,7 @@ void PlayMenuPanel::SendWithRock(std::string_view name) {
 }
 
 void PlayMenuPanel::ShareImage() {
-  if (Tessary::ShareImagePanel* panel = PlonketUI::ShareImagePanel.Get()) panel->SetIsActive(true);
+  if (Tessary::ShareImagePanel* panel = PlonketUI::ShareImagePanel.Get()) panel->Show();
 }
 
 void PlayMenuPanel::ReturnToMenu() {

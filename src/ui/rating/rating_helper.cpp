@@ -1,19 +1,53 @@
 #include "ui/rating/rating_helper.h"
 
+#include <memory>
+#include <optional>
+
 #include "platform/log.h"
+#include "services/clients/review_client.h"
 #include "services/remote_config/remote_config_helper.h"
+#include "services/runtime/service_hub.h"
 #include "ui/notifications/store_page.h"
 
 namespace Tessary {
 
 void RatingHelper::AskForRating(bool inApp) {
-  if (inApp && Kelvorin::SDK::RemoteConfigHelper::GetBool("AndroidInAppRating", true)) {
-    // No in-app review on the desktop: its fallback, the store page, is the whole road.
-    Platform::Log::Info("RatingHelper: no in-app review here, opening the store page");
-  }
-  FromStorePage();
+  RatingHelper* helper = instance.Get();
+  if (inApp && helper && Kelvorin::SDK::RemoteConfigHelper::GetBool("AndroidInAppRating", true))
+    helper->AndroidInApp();
+  else
+    FromStorePage();
 }
 
-void RatingHelper::FromStorePage() { StorePage::Open(); }
+void RatingHelper::FromStorePage() { StorePage::OpenRatingPage(); }
+
+void RatingHelper::AndroidInApp() { StartRoutine(InAppReview()); }
+
+void RatingHelper::Init() {
+  if (ready) return;
+  instance = this;
+  ready = true;
+}
+
+void RatingHelper::OnDestroy() {
+  if (instance.Get() == this) instance = nullptr;
+}
+
+Engine::Routine RatingHelper::InAppReview() {
+  // Each run asks the store afresh; the answers may outlive this routine, so they land in shared state.
+  Services::ReviewClient& review = Services::ServiceHub::Current().Review();
+  auto requested = std::make_shared<std::optional<Services::ReviewRequestAnswer>>();
+  review.RequestReviewFlow([requested](const Services::ReviewRequestAnswer& answer) { *requested = answer; });
+  co_await Engine::WaitUntil{[requested] { return requested->has_value(); }};
+  if (!(*requested)->Ok()) {
+    Platform::Log::Warning("requestFlowOperation error: " + (*requested)->Error);
+    FromStorePage();
+    co_return;
+  }
+  auto launched = std::make_shared<std::optional<std::string>>();
+  review.LaunchReviewFlow((*requested)->Info, [launched](const std::string& error) { *launched = error; });
+  co_await Engine::WaitUntil{[launched] { return launched->has_value(); }};
+  if (!(*launched)->empty()) FromStorePage();
+}
 
 }  // namespace Tessary

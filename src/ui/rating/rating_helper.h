@@ -1,15 +1,37 @@
 #pragma once
 
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
 namespace Tessary {
 
-/// Opens the rating of the game: the platform's in-app review where there is one and the caller asks for it, else
-/// the game's page in the store. This desktop build has no in-app review, so both roads end on the store page.
-class RatingHelper {
+/// Asks the player for a rating: through the store's in-app review, or on the game's rating page in the store. One
+/// instance, which becomes `instance` when it is created.
+class RatingHelper : public Engine::ComponentOf<RatingHelper> {
  public:
-  /// With `inApp` and remote "AndroidInAppRating" (default true) the in-app review; otherwise `FromStorePage`.
+  static inline Engine::Handle<RatingHelper> instance;
+
+  /// The in-app review when `inApp` and remote "AndroidInAppRating" (default true) allow it and an instance
+  /// exists; otherwise the store's rating page.
   static void AskForRating(bool inApp);
-  /// The game's rating page in the store, from the shipped store ids.
+  /// Opens the game's rating page in the store, with the shipped store ids.
   static void FromStorePage();
+
+  /// Starts the in-app review on this instance. A failed request or flow opens the rating page instead.
+  void AndroidInApp();
+  /// Once: becomes `instance` and sets `ready`.
+  void Init();
+  bool IsReady() const { return ready; }
+
+  bool ready = false;
+
+ protected:
+  void Awake() override { Init(); }
+  void OnDestroy() override;
+
+ private:
+  Engine::Routine InAppReview();
 };
 
 }  // namespace Tessary
