@@ -50,6 +50,8 @@ class HintsFlowTest : public FlowTest {
   void ReachMenu() {
     for (int step = 0; step < 60; ++step) {
       if (Shown("InterstitialAd/*AdCloseButton")) Do("tap InterstitialAd/*AdCloseButton");
+      // The rating prompt comes on a return to the menu too, once the first half hour has passed.
+      if (Shown("RatePopup/Card/ButtonNo")) Do("tap RatePopup/Card/ButtonNo");
       const Json state = State();
       if (state["state"] == "Tabs" && state["session"] == "Off" && state["paused"] == false) break;
       Do("frames 10");

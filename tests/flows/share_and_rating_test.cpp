@@ -87,6 +87,11 @@ TEST_F(FlowTest, TheRatingPromptComesAfterTheFirstMinutesThenEveryFewDaysUntilRa
   const std::string rock = FreshRock();
   // A painting left untouched ends at once, through the gallery interstitial: the road that asks for the prompt.
   const auto returnToMenu = [&] {
+    // The day's free-hint popup shares the menu's return with the prompt: the player closes it first.
+    if (Shown("ExtraHintPopup/EmptyPanelV2/Card/CloseBtn")) {
+      Do("tap ExtraHintPopup/EmptyPanelV2/Card/CloseBtn");
+      Do("frames 150");
+    }
     OpenRock(rock);
     Do("tap HomeButton");
     RunUntil(InMenu, 10, "the menu");
