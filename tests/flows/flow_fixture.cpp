@@ -81,10 +81,10 @@ Json FlowTest::OpenRock(const std::string& id) {
   return state;
 }
 
-void FlowTest::TapArea(const Json& area) {
+void FlowTest::TapArea(const Json& area, int frames) {
   ASSERT_FALSE(area["x"].is_null()) << "area " << area["area"] << " has no hint point on the screen";
   Do("tap " + std::to_string(area["x"].get<double>()) + " " + std::to_string(area["y"].get<double>()));
-  Do("frames " + std::to_string(FillFrames));
+  Do("frames " + std::to_string(frames));
 }
 
 int FlowTest::PaintedAreaCount() {
@@ -93,7 +93,7 @@ int FlowTest::PaintedAreaCount() {
   return painted;
 }
 
-int FlowTest::PaintByNumbersToTheEnd() {
+int FlowTest::PaintByNumbersToTheEnd(int framesAfterTap) {
   int taps = 0;
   for (int round = 0; round < 64; ++round) {
     const Json areas = Areas();
@@ -108,8 +108,15 @@ int FlowTest::PaintByNumbersToTheEnd() {
     if (selected.is_null()) return taps;
     for (const Json& area : Areas()) {
       if (area["painted"] == true || area["number"] != selected) continue;
-      TapArea(area);
+      TapArea(area, framesAfterTap);
       ++taps;
+    }
+    // The queued fills start; a tap the full queue turned away is made again in the next round.
+    for (int frames = 0; frames < FillFrames && framesAfterTap < FillFrames; frames += 5) {
+      bool waiting = false;
+      for (const Json& area : Areas()) waiting = waiting || (area["painted"] == false && area["number"] == selected);
+      if (!waiting) break;
+      Do("frames 5");
     }
   }
   ADD_FAILURE() << "the rock was not finished";
@@ -123,6 +130,27 @@ std::vector<std::filesystem::path> FlowTest::PaintingFiles() const {
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     if (entry.path().extension() == ".tsy") files.push_back(entry.path());
   return files;
+}
+
+std::vector<Json> FlowTest::Journal(const std::string& service, const std::string& call,
+                                    const std::string& name) const {
+  std::vector<Json> lines;
+  std::ifstream file(session.Home() / "STATE" / "tessary" / "journal.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty()) continue;
+    Json entry = Json::parse(line, nullptr, false);
+    if (entry.is_discarded() || entry["service"] != service) continue;
+    if (!call.empty() && entry["call"] != call) continue;
+    if (!name.empty() && entry["name"] != name) continue;
+    lines.push_back(std::move(entry));
+  }
+  return lines;
+}
+
+std::vector<Json> FlowTest::Events(const std::string& name) const {
+  std::vector<Json> params;
+  for (const Json& line : Journal("analytics", "event", name)) params.push_back(line["params"]);
+  return params;
 }
 
 void FlowTest::SetRemoteConfig(const Json& values) const {

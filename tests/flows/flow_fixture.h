@@ -51,10 +51,11 @@ class FlowTest : public ::testing::Test {
   /// state of the session's first frame.
   nlohmann::json OpenRock(const std::string& id);
   /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
-  /// every area is painted. Answers the number of areas tapped.
-  int PaintByNumbersToTheEnd();
-  /// Taps the hint point of `area` and lets its fill run.
-  void TapArea(const nlohmann::json& area);
+  /// every area is painted. Each tap waits `framesAfterTap` frames: a whole fill, or fewer for a player who taps
+  /// ahead while fills run, as the painter queues them. Answers the number of areas tapped.
+  int PaintByNumbersToTheEnd(int framesAfterTap = FillFrames);
+  /// Taps the hint point of `area` and runs `frames` frames, by default enough for its fill.
+  void TapArea(const nlohmann::json& area, int frames = FillFrames);
   /// The areas of the rock on screen.
   nlohmann::json Areas() { return Do("areas")["areas"]; }
   int PaintedAreaCount();
@@ -63,6 +64,12 @@ class FlowTest : public ::testing::Test {
   void TapWhenShown(const std::string& path, double seconds = 10);
   /// From a finished painting: the next button, the play menu, its continue button, the collection menu.
   void FinishAndReturnToMenu();
+
+  /// The journal's lines of `service`, in call order; those of `call` and `name` only when given.
+  std::vector<nlohmann::json> Journal(const std::string& service, const std::string& call = "",
+                                      const std::string& name = "") const;
+  /// The parameters of every analytics event named `name`, in order.
+  std::vector<nlohmann::json> Events(const std::string& name) const;
 
   /// Painting files in the data folder.
   std::vector<std::filesystem::path> PaintingFiles() const;
@@ -74,6 +81,8 @@ class FlowTest : public ::testing::Test {
 
   /// The frames a fill takes at most, at 60 a second.
   static constexpr int FillFrames = 45;
+  /// The frames between the taps of a player who taps ahead: the painter queues the fills and runs them quicker.
+  static constexpr int QuickTapFrames = 4;
   TestSupport::DriveSession session;
 };
 
