@@ -43,7 +43,7 @@ TEST_F(FlowTest, PaintingEveryRockOpensTheLockedOnesAndReportsAllRocksCompletedA
     SCOPED_TRACE(next);
 
     OpenRock(next);
-    ASSERT_GT(PaintByNumbersToTheEnd(QuickTapFrames), 0);
+    ASSERT_GT(PaintByNumbersToTheEnd(true), 0);
     FinishAndReturnToMenu();
     ASSERT_EQ(Rock(next)["painted"], true) << "the menu shows the finished rock painted";
     painted.insert(next);

@@ -33,6 +33,8 @@ class FlowTest : public ::testing::Test {
 
   /// Sends a command that must succeed; its answer.
   nlohmann::json Do(const std::string& command);
+  /// Sends the commands at once, each of which must succeed; their answers.
+  std::vector<nlohmann::json> Do(const std::vector<std::string>& commands);
   nlohmann::json State() { return Do("state"); }
   /// Runs frames until `done` holds for the state, at most `seconds` of game time; else ends the test, failed.
   template <class Condition>
@@ -50,12 +52,14 @@ class FlowTest : public ::testing::Test {
   /// Taps the rock in the menu, waits for its painting session to begin and lets the screen settle. Answers the
   /// state of the session's first frame.
   nlohmann::json OpenRock(const std::string& id);
-  /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
-  /// every area is painted. Each tap waits `framesAfterTap` frames: a whole fill, or fewer for a player who taps
-  /// ahead while fills run, as the painter queues them. Answers the number of areas tapped.
-  int PaintByNumbersToTheEnd(int framesAfterTap = FillFrames);
-  /// Taps the hint point of `area` and runs `frames` frames, by default enough for its fill.
-  void TapArea(const nlohmann::json& area, int frames = FillFrames);
+  /// Paint by numbers: picks the lowest number with areas left and taps every unpainted area of it on the rock, until
+  /// every area is painted. Each tap waits for its fill, or when `quick` the short taps of a number follow each
+  /// other a frame apart, as the painter queues the fills. Answers the number of areas tapped.
+  int PaintByNumbersToTheEnd(bool quick = false);
+  /// Taps the hint point of `area` and lets its fill run.
+  void TapArea(const nlohmann::json& area);
+  /// "X Y" of the hint point of `area` on the screen; throws when it has none there.
+  static std::string HintPoint(const nlohmann::json& area);
   /// The areas of the rock on screen.
   nlohmann::json Areas() { return Do("areas")["areas"]; }
   int PaintedAreaCount();
@@ -81,8 +85,6 @@ class FlowTest : public ::testing::Test {
 
   /// The frames a fill takes at most, at 60 a second.
   static constexpr int FillFrames = 45;
-  /// The frames between the taps of a player who taps ahead: the painter queues the fills and runs them quicker.
-  static constexpr int QuickTapFrames = 4;
   TestSupport::DriveSession session;
 };
 

@@ -36,7 +36,7 @@ TEST_F(LazyContentTest, TheMenuLoadsNoRockUntilItIsOpenedAlsoAfterARestartWithAP
     EXPECT_NE(std::find(assets.begin(), assets.end(), "rocks/" + painted + "/" + file), assets.end())
         << "the open rock's " << file << " is in the cache";
   EXPECT_EQ(RocksLoaded(), std::set<std::string>{painted}) << "the open rock alone";
-  PaintByNumbersToTheEnd(QuickTapFrames);
+  PaintByNumbersToTheEnd(true);
   FinishAndReturnToMenu();
 
   // The kept painting's icon shows in the menu, and its last-opened mark is set: neither brings its rock back.
