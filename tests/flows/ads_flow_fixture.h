@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,27 +19,6 @@ class AdsFlowTest : public FlowTest {
     SetServices({{"ads", {{"fill", true}}}});
   }
 
-  /// The journal's lines of `service`, in call order; those of `call` and `name` only when given.
-  std::vector<nlohmann::json> Journal(const std::string& service, const std::string& call = "",
-                                      const std::string& name = "") const {
-    std::vector<nlohmann::json> lines;
-    std::ifstream file(session.Home() / "STATE" / "tessary" / "journal.jsonl");
-    for (std::string line; std::getline(file, line);) {
-      if (line.empty()) continue;
-      nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
-      if (entry.is_discarded() || entry["service"] != service) continue;
-      if (!call.empty() && entry["call"] != call) continue;
-      if (!name.empty() && entry["name"] != name) continue;
-      lines.push_back(std::move(entry));
-    }
-    return lines;
-  }
-  /// The parameters of every analytics event named `name`, in order.
-  std::vector<nlohmann::json> Events(const std::string& name) const {
-    std::vector<nlohmann::json> params;
-    for (const nlohmann::json& line : Journal("analytics", "event", name)) params.push_back(line["params"]);
-    return params;
-  }
   /// The analytics events named `name` whose "flow" is `flow`.
   std::vector<nlohmann::json> FlowEvents(const std::string& name, const std::string& flow) const {
     std::vector<nlohmann::json> matching;
