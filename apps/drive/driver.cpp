@@ -8,6 +8,7 @@
 
 #include "drive/game_view.h"
 #include "drive/node_query.h"
+#include "engine/assets/assets.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
@@ -257,6 +258,9 @@ Json Driver::Execute(const std::string& line) {
       return {{"ok", true}, {"rocks", RocksView()}};
     } else if (command == "areas") {
       return {{"ok", true}, {"areas", AreasView()}};
+    } else if (command == "assets") {
+      // What the game has loaded from its content so far, by resource path.
+      return {{"ok", true}, {"assets", Engine::Assets::LoadedPaths()}};
     } else if (command == "push") {
       Push(Rest(line));
     } else if (command == "link") {

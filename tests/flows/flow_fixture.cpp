@@ -1,5 +1,6 @@
 #include "flows/flow_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -31,10 +32,13 @@ FlowTest::~FlowTest() {
   if (session.Running()) session.Stop();
 }
 
-Json FlowTest::Do(const std::string& command) {
-  Json answer = session.Send(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-  return answer;
+Json FlowTest::Do(const std::string& command) { return Do(std::vector{command}).front(); }
+
+std::vector<Json> FlowTest::Do(const std::vector<std::string>& commands) {
+  std::vector<Json> answers = session.Send(commands);
+  for (size_t i = 0; i < answers.size(); ++i)
+    EXPECT_TRUE(answers[i].value("ok", false)) << commands[i] << ": " << answers[i].dump();
+  return answers;
 }
 
 void FlowTest::Launch(bool passGate, const std::vector<std::string>& arguments) {
@@ -110,9 +114,13 @@ Json FlowTest::OpenRock(const std::string& id) {
   return state;
 }
 
+std::string FlowTest::HintPoint(const Json& area) {
+  if (area["x"].is_null()) throw std::runtime_error("area " + area["area"].dump() + " has no hint point on the screen");
+  return std::to_string(area["x"].get<double>()) + " " + std::to_string(area["y"].get<double>());
+}
+
 void FlowTest::TapArea(const Json& area) {
-  ASSERT_FALSE(area["x"].is_null()) << "area " << area["area"] << " has no hint point on the screen";
-  Do("tap " + std::to_string(area["x"].get<double>()) + " " + std::to_string(area["y"].get<double>()));
+  Do("tap " + HintPoint(area));
   Do("frames " + std::to_string(FillFrames));
 }
 
@@ -122,24 +130,39 @@ int FlowTest::PaintedAreaCount() {
   return painted;
 }
 
-int FlowTest::PaintByNumbersToTheEnd() {
+int FlowTest::PaintByNumbersToTheEnd(bool quick) {
   int taps = 0;
+  const auto unpainted = [this](const Json& number) {
+    std::vector<Json> left;
+    for (const Json& area : Areas())
+      if (area["painted"] == false && !area["number"].is_null() && (number.is_null() || area["number"] == number))
+        left.push_back(area);
+    return left;
+  };
   for (int round = 0; round < 64; ++round) {
-    const Json areas = Areas();
-    bool left = false;
-    for (const Json& area : areas) left = left || (area["painted"] == false && !area["number"].is_null());
-    if (!left) return taps;
-    // A finished number leaves the row: the first button is always one with areas left.
-    Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
-    Do("frames 15");
+    const std::vector<Json> left = unpainted(nullptr);
+    if (left.empty()) return taps;
+    // The lowest number with areas left; a finished one takes a moment to leave the row.
+    int number = left.front()["number"];
+    for (const Json& area : left) number = std::min(number, area["number"].get<int>());
+    Do("tap IndexedColoringCreatePanel/IndexedColorButton_" + std::to_string(number) + "_*");
+    Do("frames 5");
     const Json selected = State()["selected_number"];
-    EXPECT_FALSE(selected.is_null()) << "a tap on a number button selects it";
-    if (selected.is_null()) return taps;
-    for (const Json& area : Areas()) {
-      if (area["painted"] == true || area["number"] != selected) continue;
-      TapArea(area);
-      ++taps;
+    EXPECT_EQ(selected, number) << "a tap on a number button selects it";
+    if (selected != number) return taps;
+    const std::vector<Json> areas = unpainted(selected);
+    taps += static_cast<int>(areas.size());
+    if (!quick) {
+      for (const Json& area : areas) TapArea(area);
+      continue;
     }
+    // A short tap each: the finger lifts in the frame after it touched.
+    std::vector<std::string> tapping;
+    for (const Json& area : areas)
+      tapping.insert(tapping.end(), {"down 0 " + HintPoint(area), "frames 1", "up 0", "frames 1"});
+    Do(tapping);
+    // The queued fills start; a tap the full queue turned away is made again in the next round.
+    for (int frames = 0; frames < FillFrames && !unpainted(selected).empty(); frames += 5) Do("frames 5");
   }
   ADD_FAILURE() << "the rock was not finished";
   return taps;

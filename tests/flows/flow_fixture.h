@@ -40,6 +40,8 @@ class FlowTest : public ::testing::Test {
 
   /// Sends a command that must succeed; its answer.
   nlohmann::json Do(const std::string& command);
+  /// Sends the commands at once, each of which must succeed; their answers.
+  std::vector<nlohmann::json> Do(const std::vector<std::string>& commands);
   nlohmann::json State() { return Do("state"); }
   /// Runs frames until `done` holds for the state, at most `seconds` of game time; else ends the test, failed.
   template <class Condition>
@@ -58,11 +60,14 @@ class FlowTest : public ::testing::Test {
   /// when it is asked, waits for its painting session to begin and lets the screen settle. Answers the state of the
   /// session's first frame.
   nlohmann::json OpenRock(const std::string& id);
-  /// Paint by numbers: picks the first number of the row and taps every unpainted area of it on the rock, until
-  /// every area is painted. Answers the number of areas tapped.
-  int PaintByNumbersToTheEnd();
+  /// Paint by numbers: picks the lowest number with areas left and taps every unpainted area of it on the rock, until
+  /// every area is painted. Each tap waits for its fill, or when `quick` the short taps of a number follow each
+  /// other a frame apart, as the painter queues the fills. Answers the number of areas tapped.
+  int PaintByNumbersToTheEnd(bool quick = false);
   /// Taps the hint point of `area` and lets its fill run.
   void TapArea(const nlohmann::json& area);
+  /// "X Y" of the hint point of `area` on the screen; throws when it has none there.
+  static std::string HintPoint(const nlohmann::json& area);
   /// The areas of the rock on screen.
   nlohmann::json Areas() { return Do("areas")["areas"]; }
   int PaintedAreaCount();
@@ -72,6 +77,12 @@ class FlowTest : public ::testing::Test {
   /// From a finished painting: the next button, the play menu, its continue button, the collection menu, and the
   /// menu's reveal of the new icon.
   void FinishAndReturnToMenu();
+
+  /// The journal's lines of `service`, in call order; those of `call` and `name` only when given.
+  std::vector<nlohmann::json> Journal(const std::string& service, const std::string& call = "",
+                                      const std::string& name = "") const;
+  /// The parameters of every analytics event named `name`, in order.
+  std::vector<nlohmann::json> Events(const std::string& name) const;
 
   /// Painting files in the data folder.
   std::vector<std::filesystem::path> PaintingFiles() const;

@@ -114,17 +114,25 @@ void DriveSession::Start(const std::vector<std::string>& arguments) {
   fromChild_ = fdopen(output[0], "r");
 }
 
-nlohmann::json DriveSession::Send(const std::string& command) {
-  if (!Running()) throw std::runtime_error("the program is not running: " + command);
-  std::fputs((command + "\n").c_str(), toChild_);
+nlohmann::json DriveSession::Send(const std::string& command) { return Send(std::vector{command}).front(); }
+
+std::vector<nlohmann::json> DriveSession::Send(const std::vector<std::string>& commands) {
+  if (commands.empty()) return {};
+  if (!Running()) throw std::runtime_error("the program is not running: " + commands.front());
+  // The answers wait in the pipe until all is sent: a few hundred short ones fit.
+  for (const std::string& command : commands) std::fputs((command + "\n").c_str(), toChild_);
   std::fflush(toChild_);
-  std::string line;
-  for (int c; (c = std::fgetc(fromChild_)) != EOF && c != '\n';) line.push_back(static_cast<char>(c));
-  if (line.empty()) {
-    Stop();
-    throw std::runtime_error("the program ended without answering " + command + "\n" + log_);
+  std::vector<nlohmann::json> answers;
+  for (const std::string& command : commands) {
+    std::string line;
+    for (int c; (c = std::fgetc(fromChild_)) != EOF && c != '\n';) line.push_back(static_cast<char>(c));
+    if (line.empty()) {
+      Stop();
+      throw std::runtime_error("the program ended without answering " + command + "\n" + log_);
+    }
+    answers.push_back(nlohmann::json::parse(line));
   }
-  return nlohmann::json::parse(line);
+  return answers;
 }
 
 int DriveSession::Stop() {

@@ -24,6 +24,8 @@ class DriveSession {
   void Start(const std::vector<std::string>& arguments = {});
   /// One command and its answer. Throws std::runtime_error when the program has ended without answering.
   nlohmann::json Send(const std::string& command);
+  /// Several commands sent at once and their answers in order, as a player acts without waiting to see each step.
+  std::vector<nlohmann::json> Send(const std::vector<std::string>& commands);
   /// Sends "quit" unless the program already ended, waits for it and reads its log. Answers the exit status.
   int Stop();
   bool Running() const { return child_ > 0; }

@@ -148,6 +148,13 @@ std::string Assets::PathOf(const void* asset) {
   return {};
 }
 
+std::vector<std::string> Assets::LoadedPaths() {
+  std::set<std::string> paths;
+  for (const auto& [key, cached] : Cache())
+    if (cached) paths.insert(key.second);
+  return {paths.begin(), paths.end()};
+}
+
 void Assets::Unload(const std::string& path) {
   const std::string normal = Normal(path);
   std::erase_if(Cache(), [&](const auto& item) { return item.first.second == normal; });

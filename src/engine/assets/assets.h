@@ -78,6 +78,8 @@ class Assets {
 
   /// The resource path a cached asset came from; empty for anything else.
   static std::string PathOf(const void* asset);
+  /// The resource paths of the assets in the cache now, each once, sorted; failed loads are not among them.
+  static std::vector<std::string> LoadedPaths();
   /// Drops the cached assets of `path`, of every type. Holders keep theirs.
   static void Unload(const std::string& path);
   static void ClearCache();

@@ -4,12 +4,13 @@
 
 namespace Tessary {
 
-/// Exact Euclidean distances on a pixel grid, by separable lower envelopes of parabolas: O(pixels) time.
+/// Exact Euclidean distances on a pixel grid (up to 32767 cells a side), by separable lower envelopes of parabolas:
+/// O(pixels) time, on all the machine's cores.
 struct DistanceField {
   /// Squared distance, in pixels, from every cell to the nearest cell where `features` is not 0.
   FloatGrid Squared;
-  /// The index (y * width + x) of that nearest feature cell; -1 when there is no feature at all. Empty unless
-  /// asked for.
+  /// The index (y * width + x) of that nearest feature cell, the lowest of equally near ones; -1 when there is no
+  /// feature at all. Empty unless asked for.
   IndexGrid Nearest;
 };
 

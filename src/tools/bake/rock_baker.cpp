@@ -31,18 +31,26 @@ AreaImage Reference(const AreaLayout& layout, int size, std::vector<uint8_t>& co
   AreaImage image{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size)};
   covered.assign(image.Ids.size(), 0);
   std::vector<int> votes(256);
+  std::vector<int> voters;
   for (int row = 0; row < size; ++row)
     for (int x = 0; x < size; ++x) {
-      std::fill(votes.begin(), votes.end(), 0);
+      voters.clear();
       int hidden = 0;
       for (int dy = 0; dy < step; ++dy)
         for (int dx = 0; dx < step; ++dx) {
           const int fx = x * step + dx, fy = row * step + dy;
-          ++votes[layout.Ids.At(fx, fy)];
+          const int id = layout.Ids.At(fx, fy);
+          if (votes[id]++ == 0) voters.push_back(id);
           hidden += layout.Ink.At(fx, fy) | layout.Glint.At(fx, fy);
         }
+      // The most votes wins, the lower id on a tie.
+      int winner = voters.front();
+      for (const int id : voters) {
+        if (votes[id] > votes[winner] || (votes[id] == votes[winner] && id < winner)) winner = id;
+      }
+      for (const int id : voters) votes[id] = 0;
       const size_t i = static_cast<size_t>(size - 1 - row) * size + x;
-      image.Ids[i] = static_cast<uint8_t>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+      image.Ids[i] = static_cast<uint8_t>(winner);
       covered[i] = hidden * 2 > step * step;
     }
   return image;

@@ -81,14 +81,17 @@ TEST_F(AssetsTest, CacheSharesOneAssetPerPathUntilUnloaded) {
   EXPECT_EQ(Assets::LoadRequired<Note>("notes/a.txt"), first);
   EXPECT_EQ(Assets::PathOf(first.get()), "notes/a.txt");
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(Assets::Load<Note>("notes/missing.txt"), nullptr);
+  EXPECT_THAT(Assets::LoadedPaths(), ElementsAre("notes/a.txt")) << "once, and without the failed load";
 
   Assets::Unload("notes/a.txt");
+  EXPECT_THAT(Assets::LoadedPaths(), ::testing::IsEmpty());
   const auto second = Assets::Load<Note>("notes/a.txt");
   EXPECT_NE(second, first);
   EXPECT_EQ(first->text, "alpha");  // a holder keeps its own
   Assets::ClearCache();
   EXPECT_NE(Assets::Load<Note>("notes/a.txt"), second);
-  EXPECT_EQ(loads, 3);
+  EXPECT_EQ(loads, 4) << "a three times, and the missing one";
 }
 
 TEST_F(AssetsTest, FailedLoadIsLoggedOnceAndRequiredLoadThrows) {
