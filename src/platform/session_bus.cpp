@@ -1,0 +1,110 @@
+#include "platform/session_bus.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <sdbus-c++/sdbus-c++.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/log.h"
+
+namespace Platform {
+namespace {
+
+/// The longest wait of the bus's thread, in milliseconds. A call made from another thread while it waits may bring a
+/// nearer timeout, which the thread then sees this late at most.
+constexpr int MaxWaitMilliseconds = 100;
+
+}  // namespace
+
+bool IsMissingService(std::string_view errorName) {
+  return errorName == "org.freedesktop.DBus.Error.ServiceUnknown" ||
+         errorName == "org.freedesktop.DBus.Error.NameHasNoOwner" ||
+         errorName == "org.freedesktop.DBus.Error.UnknownMethod" ||
+         errorName == "org.freedesktop.DBus.Error.UnknownInterface" ||
+         errorName == "org.freedesktop.DBus.Error.UnknownObject" ||
+         errorName == "org.freedesktop.DBus.Error.NotSupported";
+}
+
+std::shared_ptr<SessionBus> SessionBus::Connect(const std::string& address, std::string* error) {
+  std::string where = address;
+  if (where.empty())
+    if (const char* variable = std::getenv("DBUS_SESSION_BUS_ADDRESS")) where = variable;
+  if (where.empty()) {
+    if (error) *error = "no session bus: DBUS_SESSION_BUS_ADDRESS is not set";
+    return nullptr;
+  }
+  try {
+    return std::shared_ptr<SessionBus>(new SessionBus(sdbus::createSessionBusConnectionWithAddress(where)));
+  } catch (const sdbus::Error& failure) {
+    if (error) *error = "no session bus: " + failure.getMessage();
+    return nullptr;
+  }
+}
+
+SessionBus::SessionBus(std::unique_ptr<sdbus::IConnection> connection)
+    : connection_(std::move(connection)), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (wake_ < 0) throw sdbus::Error("org.freedesktop.DBus.Error.NoMemory", "no event file for the bus's thread");
+  loop_ = std::thread([this] { Loop(); });
+}
+
+SessionBus::~SessionBus() {
+  stopping_ = true;
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
+  loop_.join();
+  connection_.reset();
+  ::close(wake_);
+}
+
+std::string SessionBus::UniqueName() const {
+  try {
+    return connection_->getUniqueName();
+  } catch (const sdbus::Error&) {
+    return {};
+  }
+}
+
+void SessionBus::Loop() {
+  // The library's own loop ends the program when the bus goes away; this one ends only itself, and every call made
+  // afterwards fails as a call to a closed connection.
+  try {
+    while (!stopping_) {
+      if (connection_->processPendingRequest()) continue;
+      const auto wait = connection_->getEventLoopPollData();
+      pollfd watched[] = {{.fd = wait.fd, .events = wait.events, .revents = 0},
+                          {.fd = wake_, .events = POLLIN, .revents = 0}};
+      const int due = wait.getPollTimeout();
+      const int timeout = due < 0 ? MaxWaitMilliseconds : std::min(due, MaxWaitMilliseconds);
+      if (::poll(watched, 2, timeout) < 0 && errno != EINTR)
+        throw sdbus::Error("org.freedesktop.DBus.Error.Failed", "cannot wait on the session bus");
+    }
+  } catch (const sdbus::Error& error) {
+    if (!stopping_) Log::Warning("the session bus went away: " + error.getMessage());
+  }
+  std::vector<std::function<void()>> lost;
+  {
+    std::lock_guard lock(lostMutex_);
+    connected_ = false;
+    lost.swap(whenLost_);
+  }
+  for (const auto& callback : lost) callback();
+}
+
+void SessionBus::WhenLost(std::function<void()> lost) {
+  {
+    std::lock_guard lock(lostMutex_);
+    if (connected_) {
+      whenLost_.push_back(std::move(lost));
+      return;
+    }
+  }
+  lost();
+}
+
+}  // namespace Platform
