@@ -8,10 +8,17 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "platform/log.h"
+#include "services/clients/gallery_client.h"
+#include "services/clients/local_notifications_client.h"
+#include "services/clients/wallpaper_client.h"
+#include "services/desktop/desktop_local_notifications.h"
+#include "services/desktop/pictures_gallery.h"
+#include "services/desktop/portal_wallpaper.h"
 #include "services/stand_in/analytics_stand_in.h"
 #include "services/stand_in/attribution_stand_in.h"
 #include "services/stand_in/consent_stand_in.h"
 #include "services/stand_in/crash_log_stand_in.h"
+#include "services/stand_in/dynamic_links_stand_in.h"
 #include "services/stand_in/push_stand_in.h"
 #include "services/stand_in/remote_config_stand_in.h"
 #include "services/stand_in/service_runtime_stand_in.h"
@@ -68,6 +75,10 @@ ServiceHub::ServiceHub(ServiceFolders folders)
 
 ServiceHub::~ServiceHub() {
   // The clients may still write lines while they go; the journal flushes when it goes itself.
+  wallpaper_.reset();
+  gallery_.reset();
+  notifications_.reset();
+  links_.reset();
   consent_.reset();
   analytics_.reset();
 }
@@ -112,6 +123,22 @@ ConsentClient& ServiceHub::Consent() {
   if (!consent_) consent_ = std::make_unique<ConsentStandIn>(*this);
   return *consent_;
 }
+DynamicLinksClient& ServiceHub::Links() {
+  if (!links_) links_ = std::make_unique<DynamicLinksStandIn>(*this);
+  return *links_;
+}
+LocalNotificationsClient& ServiceHub::Notifications() {
+  if (!notifications_) notifications_ = std::make_unique<DesktopLocalNotifications>(*this);
+  return *notifications_;
+}
+GalleryClient& ServiceHub::Gallery() {
+  if (!gallery_) gallery_ = std::make_unique<PicturesGallery>(*this);
+  return *gallery_;
+}
+WallpaperClient& ServiceHub::Wallpaper() {
+  if (!wallpaper_) wallpaper_ = std::make_unique<PortalWallpaper>(*this);
+  return *wallpaper_;
+}
 
 void ServiceHub::Install(std::unique_ptr<AnalyticsClient> client) { analytics_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<RemoteConfigClient> client) { remoteConfig_ = std::move(client); }
@@ -121,6 +148,10 @@ void ServiceHub::Install(std::unique_ptr<CrashLogClient> client) { crashLog_ = s
 void ServiceHub::Install(std::unique_ptr<AttributionClient> client) { attribution_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<SocialClient> client) { social_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<ConsentClient> client) { consent_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<DynamicLinksClient> client) { links_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<LocalNotificationsClient> client) { notifications_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<GalleryClient> client) { gallery_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<WallpaperClient> client) { wallpaper_ = std::move(client); }
 
 void ServiceHub::Frame() {
   if (pumpedFrame_ == Engine::Time::FrameCount()) return;

@@ -21,6 +21,10 @@ class AnalyticsClient;
 class AttributionClient;
 class ConsentClient;
 class CrashLogClient;
+class DynamicLinksClient;
+class GalleryClient;
+class LocalNotificationsClient;
+class WallpaperClient;
 class PushClient;
 class RemoteConfigClient;
 class ServiceRuntime;
@@ -92,6 +96,12 @@ class ServiceHub {
   AttributionClient& Attribution();
   SocialClient& Social();
   ConsentClient& Consent();
+  /// Short links and the deep links that open the game.
+  DynamicLinksClient& Links();
+  /// The desktop's own services, over the run's session bus where they need one.
+  LocalNotificationsClient& Notifications();
+  GalleryClient& Gallery();
+  WallpaperClient& Wallpaper();
 
   /// A real client, or a test double, in place of the stand-in.
   void Install(std::unique_ptr<AnalyticsClient> client);
@@ -102,6 +112,10 @@ class ServiceHub {
   void Install(std::unique_ptr<AttributionClient> client);
   void Install(std::unique_ptr<SocialClient> client);
   void Install(std::unique_ptr<ConsentClient> client);
+  void Install(std::unique_ptr<DynamicLinksClient> client);
+  void Install(std::unique_ptr<LocalNotificationsClient> client);
+  void Install(std::unique_ptr<GalleryClient> client);
+  void Install(std::unique_ptr<WallpaperClient> client);
 
   /// Once a frame (further calls in the same frame do nothing): the answers that are due, then the journal's flush.
   void Frame();
@@ -130,6 +144,10 @@ class ServiceHub {
   std::unique_ptr<AttributionClient> attribution_;
   std::unique_ptr<SocialClient> social_;
   std::unique_ptr<ConsentClient> consent_;
+  std::unique_ptr<DynamicLinksClient> links_;
+  std::unique_ptr<LocalNotificationsClient> notifications_;
+  std::unique_ptr<GalleryClient> gallery_;
+  std::unique_ptr<WallpaperClient> wallpaper_;
   /// Last, so that its workers stop before anything they answer into goes.
   HttpClient http_;
   bool journalFailing_ = false;
