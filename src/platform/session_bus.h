@@ -30,9 +30,9 @@ struct BusOutcome {
 /// service that exists and failed.
 bool IsMissingService(std::string_view errorName);
 
-/// One connection to the user's session bus, with a thread of its own that takes replies and signals. When the bus
-/// goes away, that thread ends and the calls fail; the program goes on. Everything
-/// the bus clients of this folder hand back arrives on that thread; callers move it to where they need it.
+/// One connection to the user's session bus, with a thread of its own that takes replies and signals. Everything the
+/// bus clients of this folder hand back arrives on that thread; callers move it to where they need it. When the bus
+/// goes away, that thread ends and every call fails; the program goes on.
 ///
 /// Connecting and claiming names block for a round trip: done once at start-up, never inside a frame. Calls made
 /// afterwards are asynchronous.
