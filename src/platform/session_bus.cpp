@@ -35,6 +35,11 @@ std::shared_ptr<SessionBus> SessionBus::Connect(const std::string& address, std:
   std::string where = address;
   if (where.empty())
     if (const char* variable = std::getenv("DBUS_SESSION_BUS_ADDRESS")) where = variable;
+  // A session started by the user's service manager may leave the variable out; its bus is then at the usual place.
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); where.empty() && runtime && *runtime == '/') {
+    const std::string socket = std::string(runtime) + "/bus";
+    if (::access(socket.c_str(), R_OK | W_OK) == 0) where = "unix:path=" + socket;
+  }
   if (where.empty()) {
     if (error) *error = "no session bus: DBUS_SESSION_BUS_ADDRESS is not set";
     return nullptr;

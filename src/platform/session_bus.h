@@ -38,8 +38,8 @@ bool IsMissingService(std::string_view errorName);
 /// afterwards are asynchronous.
 class SessionBus {
  public:
-  /// The session bus at `address` ("unix:path=...") or, when empty, at $DBUS_SESSION_BUS_ADDRESS. Null when there is
-  /// none; `error`, when given, then says why in one line.
+  /// The session bus at `address` ("unix:path=...") or, when empty, at $DBUS_SESSION_BUS_ADDRESS, else at
+  /// $XDG_RUNTIME_DIR/bus. Null when there is none; `error`, when given, then says why in one line.
   static std::shared_ptr<SessionBus> Connect(const std::string& address = {}, std::string* error = nullptr);
 
   ~SessionBus();

@@ -51,11 +51,21 @@ class DesktopBusTest : public ::testing::Test {
 
 TEST(SessionBus, NoBusIsAClearFailure) {
   Testing::ScopedVariable unset("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  Testing::ScopedVariable runtime("XDG_RUNTIME_DIR", "/nonexistent");
   for (const char* address : {"", "unix:path=/nonexistent/tessary-bus"}) {
     std::string error;
     EXPECT_EQ(SessionBus::Connect(address, &error), nullptr) << address;
     EXPECT_TRUE(error.starts_with("no session bus")) << error;
   }
+}
+
+TEST_F(DesktopBusTest, WithoutTheVariableTheUsersBusIsFoundInTheRuntimeFolder) {
+  Testing::ScopedVariable unset("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  Testing::ScopedVariable runtime("XDG_RUNTIME_DIR", bus->Folder().c_str());
+  std::string error;
+  const auto connection = SessionBus::Connect({}, &error);
+  ASSERT_NE(connection, nullptr) << error;
+  EXPECT_TRUE(connection->UniqueName().starts_with(":")) << connection->UniqueName();
 }
 
 TEST_F(DesktopBusTest, NotificationIsShownAndItsClickHeard) {

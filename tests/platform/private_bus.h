@@ -31,6 +31,8 @@ class PrivateBus {
   PrivateBus& operator=(const PrivateBus&) = delete;
 
   const std::string& Address() const { return address_; }
+  /// The folder whose "bus" is the daemon's socket.
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
   /// Ends the daemon, as when the desktop session goes.
   void StopDaemon();
   /// A new connection of the program's own kind.
