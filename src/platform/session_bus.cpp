@@ -20,6 +20,14 @@ namespace {
 /// nearer timeout, which the thread then sees this late at most.
 constexpr int MaxWaitMilliseconds = 100;
 
+/// The socket of a one-part address "unix:path=/run/user/1000/bus[,guid=...]"; empty for any other kind.
+std::string SocketPath(const std::string& address) {
+  constexpr std::string_view prefix = "unix:path=";
+  if (!address.starts_with(prefix) || address.find(';') != std::string::npos) return {};
+  const std::string path = address.substr(prefix.size(), address.find(',') - prefix.size());
+  return path.find('%') == std::string::npos ? path : std::string();
+}
+
 }  // namespace
 
 bool IsMissingService(std::string_view errorName) {
@@ -42,6 +50,12 @@ std::shared_ptr<SessionBus> SessionBus::Connect(const std::string& address, std:
   }
   if (where.empty()) {
     if (error) *error = "no session bus: DBUS_SESSION_BUS_ADDRESS is not set";
+    return nullptr;
+  }
+  // A stale address of a session that has ended is the usual way to have none; it is told apart here, as the
+  // library does not free all of a connection that fails.
+  if (const std::string socket = SocketPath(where); !socket.empty() && ::access(socket.c_str(), F_OK) != 0) {
+    if (error) *error = "no session bus: nothing at " + socket;
     return nullptr;
   }
   try {
