@@ -9,6 +9,7 @@
 #include "platform/private_bus.h"
 #include "platform/temporary_folder.h"
 #include "services/stand_in/short_link.h"
+#include "support/drive_session.h"
 
 namespace {
 
@@ -53,6 +54,14 @@ TEST(OneCopy, LaterLaunchHandsItsLinkToTheRunningGameAndEnds) {
   ::kill(first, SIGTERM);
   EXPECT_EQ(bus.WaitForExit(first, 30s), 0);
   EXPECT_FALSE(bus.IsOwned("org.tessary.Tessary"));
+}
+
+TEST(StartLink, AShortLinkReachesTheGameAsItsLongLinkOnceTheGameListens) {
+  TestSupport::DriveSession session;
+  const std::string longLink = "https://tessary.example/gift?t=gift&d=abc";
+  session.Run({"frames 300"}, {Services::ShortLink::Make(longLink)});
+  EXPECT_NE(session.Log().find("Received dynamic link " + longLink), std::string::npos) << session.Log();
+  EXPECT_EQ(ReceivedLinks(session.Home() / "STATE").size(), 1u);
 }
 
 }  // namespace
