@@ -158,12 +158,8 @@ void DesktopLocalNotifications::ShowDue() {
   if (due.empty()) return;
   SaveNow();
   for (const LocalNotification& notification : due) {
-    hub_.GetJournal().Write({.Service = "notifications",
-                             .Call = "show",
-                             .Name = notification.Title,
-                             .Params = {{"id", notification.Id}, {"bus", desktop_ != nullptr}}});
     if (!desktop_) {
-      Platform::Log::Warning(fmt::format("notification {} not shown: no session bus", notification.Id));
+      Shown(notification, "no session bus");
       continue;
     }
     desktop_->Show({.Title = notification.Title,
@@ -172,14 +168,19 @@ void DesktopLocalNotifications::ShowDue() {
                     .DesktopEntry = Platform::AppInstance::Id},
                    [gate = gate_, this, notification](Platform::BusOutcome<std::uint32_t> outcome) {
                      gate->Post([this, notification, outcome] {
-                       if (outcome.Ok())
-                         shown_[outcome.Value] = notification;
-                       else
-                         Platform::Log::Warning(
-                             fmt::format("notification {} not shown: {}", notification.Id, outcome.ErrorMessage));
+                       if (outcome.Ok()) shown_[outcome.Value] = notification;
+                       Shown(notification, outcome.Ok() ? std::string() : outcome.ErrorMessage);
                      });
                    });
   }
+}
+
+void DesktopLocalNotifications::Shown(const LocalNotification& notification, const std::string& failure) {
+  hub_.GetJournal().Write({.Service = "notifications",
+                           .Call = "show",
+                           .Name = notification.Title,
+                           .Params = {{"id", notification.Id}, {"shown", failure.empty()}}});
+  if (!failure.empty()) Platform::Log::Warning(fmt::format("notification {} not shown: {}", notification.Id, failure));
 }
 
 void DesktopLocalNotifications::Clicked(std::uint32_t serverId) {

@@ -55,6 +55,8 @@ class DesktopLocalNotifications final : public LocalNotificationsClient {
   /// Save, with a failure logged.
   void SaveNow();
   void PostCheck();
+  /// Notes what became of a due notification: shown, or `failure` says why not.
+  void Shown(const LocalNotification& notification, const std::string& failure);
 
   ServiceHub& hub_;
   std::shared_ptr<AnswerGate> gate_;

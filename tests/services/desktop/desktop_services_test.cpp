@@ -66,6 +66,15 @@ class DesktopServicesTest : public Testing::ServiceTest {
     return answer.value_or(WallpaperAnswer{});
   }
 
+  /// Frames until the server's answer to the `count`th due notification is in.
+  bool FramesUntilShown(std::size_t count) {
+    return FramesUntil([&] {
+      std::size_t shown = 0;
+      for (const auto& line : Journal("notifications")) shown += line["call"] == "show" && line["params"]["shown"];
+      return shown >= count;
+    });
+  }
+
   std::optional<PrivateBus> bus;
 };
 
@@ -83,7 +92,7 @@ TEST_F(DesktopServicesTest, DueNotificationIsShownAndItsClickOpensTheGame) {
   EXPECT_EQ(notifications.Scheduled().front().Id, 600100);
 
   Frame(31);
-  ASSERT_TRUE(FramesUntil([&] { return bus->Calls(NotificationsName, NotificationsPath, "Notify").size() == 1; }));
+  ASSERT_TRUE(FramesUntilShown(1));
   const auto notify = bus->Calls(NotificationsName, NotificationsPath, "Notify").front();
   EXPECT_EQ(notify[3].get<std::string>(), "Tessary");
   EXPECT_EQ(notify[4].get<std::string>(), "Perfect time to paint and relax");
@@ -91,8 +100,7 @@ TEST_F(DesktopServicesTest, DueNotificationIsShownAndItsClickOpensTheGame) {
   EXPECT_EQ(notifications.Scheduled().front().Id, 600101);
   EXPECT_FALSE(notifications.TakeOpenedNotification());
 
-  // The mock numbers what it shows from 1. Its answer must be in before the click means anything.
-  Frames(5);
+  // The mock numbers what it shows from 1.
   bus->EmitSignal(NotificationsName, NotificationsPath, "org.freedesktop.Notifications", "ActionInvoked", "us",
                   {sdbus::Variant(std::uint32_t{1}), sdbus::Variant(std::string("default"))});
   std::optional<OpenedNotification> opened;
@@ -109,8 +117,7 @@ TEST_F(DesktopServicesTest, CancelTakesShownNotificationsDown) {
   notifications.Schedule(Reminder(600100, 1));
   notifications.Schedule(Reminder(600101, 3600));
   Frame(2);
-  ASSERT_TRUE(FramesUntil([&] { return bus->Calls(NotificationsName, NotificationsPath, "Notify").size() == 1; }));
-  Frames(5);
+  ASSERT_TRUE(FramesUntilShown(1));
   EXPECT_EQ(notifications.CancelAll(), "");
   EXPECT_TRUE(notifications.Scheduled().empty());
   EXPECT_TRUE(Platform::Testing::WaitFor(
