@@ -16,8 +16,10 @@
 #include "game/app/app_manager.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
+#include "services/clients/dynamic_links_client.h"
 #include "services/clients/push_client.h"
-#include "services/stand_in/local_notifications_stand_in.h"
+#include "services/desktop/desktop_local_notifications.h"
+#include "services/runtime/service_hub.h"
 #include "services/stand_in/push_stand_in.h"
 
 namespace TessaryApp {
@@ -119,7 +121,7 @@ void Driver::Link(const std::string& url) {
   // A link reaches a running game as a second launch hands it over: between a pause and a resume.
   application_.Pause();
   RunFrames(1);
-  app->OnDynamicLinkReceived(url);
+  ::Services::ServiceHub::Current().Links().Receive(url);
   application_.Resume();
   RunFrames(1);
 }
@@ -130,10 +132,13 @@ void Driver::OpenNotification(int index) {
   if (index >= static_cast<int>(scheduled.size()))
     throw Engine::ArgumentError("no notification " + std::to_string(index) + " is scheduled (" +
                                 std::to_string(scheduled.size()) + " are)");
-  const Json& chosen = scheduled[index];
-  if (!::Services::OpenLocalNotification(
-          {.Id = chosen.value("id", 0), .IntentData = chosen.value("data", std::string())}))
-    throw Engine::InvalidOperationError("notifications go to a real client in this run");
+  auto* notifications =
+      dynamic_cast<::Services::DesktopLocalNotifications*>(&::Services::ServiceHub::Current().Notifications());
+  if (!notifications) throw Engine::InvalidOperationError("the notifications are not the desktop's own");
+  const Json& entry = scheduled[index];
+  const Json id = entry.value("id", Json());
+  if (!id.is_number_integer()) throw Engine::InvalidOperationError("the scheduled notification has no id");
+  notifications->Open({.Id = id.get<int>(), .IntentData = entry.value("data", std::string())});
   application_.Resume();
   RunFrames(1);
 }

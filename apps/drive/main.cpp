@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
+#include "services/clients/dynamic_links_client.h"
 #include "services/journal/journal.h"
 #include "services/runtime/service_hub.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     });
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = true}, clock);
     TessaryApp::Start(application, services);
+    // The start link waits in the link service until the game listens.
+    if (!link.empty()) ::Services::ServiceHub::Current().Links().Receive(link);
     TessaryApp::Driver driver(application, clock);
     std::string line;
     while (!driver.Finished() && std::getline(std::cin, line)) {

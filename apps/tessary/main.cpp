@@ -1,9 +1,16 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <vector>
 
 #include "common/boot.h"
 #include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/session_bus.h"
+#include "services/clients/dynamic_links_client.h"
+#include "services/desktop/desktop_bus.h"
+#include "services/desktop/link_hand_over.h"
+#include "services/runtime/service_hub.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tessary: pick a rock, paint it, keep it."};
@@ -15,13 +22,32 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   try {
+    std::string busError;
+    std::shared_ptr<Platform::SessionBus> bus = Platform::SessionBus::Connect({}, &busError);
+    if (!bus) Platform::Log::Warning(busError + ": no notifications, wallpaper or links from later launches");
+    // One copy runs. A later launch hands its link (or only a wish to come forward) to it, and ends.
+    Services::LinkHandOver handOver(bus);
+    if (handOver.GetRole() == Platform::AppInstance::Role::Secondary) {
+      std::string error;
+      if (handOver.HandOver(link.empty() ? std::vector<std::string>{} : std::vector<std::string>{link}, &error))
+        return 0;
+      std::fprintf(stderr, "tessary: the running copy did not take the link: %s\n", error.c_str());
+      return 1;
+    }
+    Services::DesktopBus::Install(bus);
+
     TessaryApp::Services services;
     TessaryApp::OpenServices(services);
     Platform::SystemClock clock;
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size)}, clock);
     TessaryApp::Start(application, services);
+    handOver.Attach(application);
+    // The start link waits in the link service until the game listens.
+    if (!link.empty()) Services::ServiceHub::Current().Links().Receive(link);
     const int status = application.Run();
+    handOver.Detach();
     TessaryApp::Stop(services);
+    Services::DesktopBus::Install(nullptr);
     return status;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessary: %s\n", error.what());

@@ -30,8 +30,8 @@ class DesktopNotifications {
  public:
   static constexpr const char* ServiceName = "org.freedesktop.Notifications";
 
-  /// `clicked(id)` for each notification of this connection that the user activates.
-  DesktopNotifications(std::shared_ptr<SessionBus> bus, std::function<void(std::uint32_t id)> clicked);
+  /// Listens for clicks at once: a round trip to the bus, so made at start-up.
+  explicit DesktopNotifications(std::shared_ptr<SessionBus> bus);
   ~DesktopNotifications();
   DesktopNotifications(const DesktopNotifications&) = delete;
   DesktopNotifications& operator=(const DesktopNotifications&) = delete;
@@ -41,9 +41,16 @@ class DesktopNotifications {
   /// Takes a shown notification down; one the server no longer shows is no error.
   void Close(std::uint32_t id, std::function<void(BusOutcome<bool>)> done = {});
 
+  /// `clicked(id)` for each notification of this connection that the user activates from now on; any thread.
+  void OnClicked(std::function<void(std::uint32_t id)> clicked);
+
  private:
+  struct Clicks;
+
   std::shared_ptr<SessionBus> bus_;
   std::unique_ptr<sdbus::IProxy> proxy_;
+  std::shared_ptr<Clicks> clicks_;
+  std::unique_ptr<void, std::function<void(void*)>> match_;
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,15 +28,6 @@ auto Retry(Call call) {
   }
 }
 
-fs::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  passwd entry{};
-  passwd* found = nullptr;
-  char buffer[4096];
-  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) return found->pw_dir;
-  return "/tmp";
-}
-
 fs::path XdgFolder(const char* variable, const char* fallbackBelowHome) {
   const char* value = std::getenv(variable);
   const fs::path base = value && *value == '/' ? fs::path(value) : HomeFolder() / fallbackBelowHome;
@@ -52,6 +44,15 @@ fs::path FolderOf(const fs::path& path) {
 }
 
 }  // namespace
+
+fs::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  passwd entry{};
+  passwd* found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) return found->pw_dir;
+  return "/tmp";
+}
 
 std::string_view NameOf(FileOperation operation) {
   switch (operation) {
@@ -127,6 +128,14 @@ IoResult<std::string> FileSystem::ReadFile(const fs::path& path) {
 }
 
 IoStatus FileSystem::WriteFileDurably(const fs::path& path, std::string_view bytes) {
+  return WriteDurably(path, bytes, /*replace=*/true);
+}
+
+IoStatus FileSystem::WriteNewFileDurably(const fs::path& path, std::string_view bytes) {
+  return WriteDurably(path, bytes, /*replace=*/false);
+}
+
+IoStatus FileSystem::WriteDurably(const fs::path& path, std::string_view bytes, bool replace) {
   const fs::path temporary = TemporaryPathFor(path);
   if (const int code = Fault(FileOperation::Open)) return Failure(FileOperation::Open, code, temporary);
   const int file = Retry([&] { return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
@@ -150,7 +159,14 @@ IoStatus FileSystem::WriteFileDurably(const fs::path& path, std::string_view byt
   if (::close(file) != 0) return abandon(FileOperation::Close, errno, false);
 
   if (const int code = Fault(FileOperation::Rename)) return abandon(FileOperation::Rename, code, false);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(FileOperation::Rename, errno, false);
+  if (replace) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(FileOperation::Rename, errno, false);
+  } else if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system without the no-replace rename still refuses to link over an existing name.
+    if (errno != EINVAL && errno != ENOSYS) return abandon(FileOperation::Rename, errno, false);
+    if (::link(temporary.c_str(), path.c_str()) != 0) return abandon(FileOperation::Rename, errno, false);
+    ::unlink(temporary.c_str());
+  }
 
   // The new name is in place; syncing the folder makes the rename itself survive a power cut.
   const fs::path folder = FolderOf(path);

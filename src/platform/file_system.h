@@ -56,6 +56,9 @@ class FileSystem {
   /// TemporaryPathFor(path), syncs it, renames it over `path`, then syncs the folder. The temporary never outlives a
   /// failure.
   IoStatus WriteFileDurably(const std::filesystem::path& path, std::string_view bytes);
+  /// As WriteFileDurably, but never replaces: when `path` exists, fails with a Rename failure and EEXIST, and the
+  /// file there stays as it was.
+  IoStatus WriteNewFileDurably(const std::filesystem::path& path, std::string_view bytes);
   /// False also when the file cannot be examined.
   bool Exists(const std::filesystem::path& path);
   /// Entry names in `folder` (no "." or ".."), sorted; the entries are not opened.
@@ -77,6 +80,7 @@ class FileSystem {
   void ClearFaults();
 
  private:
+  IoStatus WriteDurably(const std::filesystem::path& path, std::string_view bytes, bool replace);
   /// Counts a call of `operation`; returns the errno to fail it with, or 0.
   int Fault(FileOperation operation);
 
@@ -87,6 +91,9 @@ class FileSystem {
   std::mutex faultMutex_;
   std::vector<ArmedFault> faults_;
 };
+
+/// $HOME, else the user's home folder of the system's user list.
+std::filesystem::path HomeFolder();
 
 /// `$XDG_DATA_HOME/tessary` (default ~/.local/share/tessary). A relative XDG variable is ignored, as XDG says.
 std::filesystem::path DataFolder();

@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/session_bus.h"
 
@@ -37,23 +35,24 @@ class WallpaperPortal {
   static constexpr const char* ServiceName = "org.freedesktop.portal.Desktop";
   static constexpr const char* ObjectPath = "/org/freedesktop/portal/desktop";
 
-  /// A null bus answers every request as unsupported.
+  /// A null bus answers every request as unsupported. Listens for the portal's answers at once: a round trip to the
+  /// bus, so made at start-up.
   explicit WallpaperPortal(std::shared_ptr<SessionBus> bus);
   ~WallpaperPortal();
   WallpaperPortal(const WallpaperPortal&) = delete;
   WallpaperPortal& operator=(const WallpaperPortal&) = delete;
 
-  /// Sets the picture file `file` (absolute) on both screens, with no preview to confirm.
+  /// Sets the picture file `file` (absolute) on both screens, with no preview to confirm. `done` once: on the bus's
+  /// thread, or at once within the call when there is no bus.
   void SetFile(const std::filesystem::path& file, std::function<void(WallpaperOutcome)> done);
 
  private:
-  struct Request;
-  void Finish(const std::shared_ptr<Request>& request, WallpaperOutcome outcome);
+  struct Pending;
 
   std::shared_ptr<SessionBus> bus_;
   std::unique_ptr<sdbus::IProxy> portal_;
-  std::mutex mutex_;
-  std::vector<std::shared_ptr<Request>> requests_;
+  std::shared_ptr<Pending> pending_;
+  std::unique_ptr<void, std::function<void(void*)>> match_;
   unsigned counter_ = 0;
 };
 

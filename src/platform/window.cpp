@@ -145,6 +145,12 @@ std::string Window::GlRenderer() const { return GlString(GL_RENDERER); }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(state_->Handle, title.c_str()); }
 
+void Window::Raise() {
+  if (Headless()) return;
+  SDL_RestoreWindow(state_->Handle);
+  SDL_RaiseWindow(state_->Handle);
+}
+
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(state_->Handle, state_->Context); }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(state_->Handle); }

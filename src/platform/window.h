@@ -52,6 +52,8 @@ class Window {
   std::string GlRenderer() const;
 
   void SetTitle(const std::string& title);
+  /// Restores the window when minimised and asks the desktop to bring it to the front; the desktop may decline.
+  void Raise();
   /// Makes this window's context current on the calling thread.
   void MakeCurrent();
   /// Presents the frame; waits for the display when vsync is on.

@@ -17,6 +17,7 @@
 #include "services/analytics/kelvorin_analytics.h"
 #include "services/app/app_analytics.h"
 #include "services/clients/analytics_client.h"
+#include "services/clients/dynamic_links_client.h"
 #include "services/device/device_stand_in.h"
 #include "services/gate/app_gate_manager.h"
 #include "services/gdpr/consent_form_service.h"
@@ -57,10 +58,15 @@ void AppManager::Awake() {
   Tessary::Utilities::InitializeSDK::Perform();
   Kelvorin::SelectQuality::Perform();
   const Engine::Handle<AppManager> self(this);
-  StartAppServices([] {
+  StartAppServices([self] {
     try {
       ::Services::ServiceHub::Current().Analytics().SetUserProperty("app_version",
                                                                     Kelvorin::SDK::AppVersion::CurrentString());
+      // A link that opened the game waits in the service until this listener takes it.
+      ::Services::ServiceHub::Current().Links().AddReceivedListener(
+          [self](::Services::DynamicLinksClient&, const std::string& link) {
+            if (self) self->OnDynamicLinkReceived(link);
+          });
     } catch (const std::exception& error) {
       Platform::Log::Error(std::string("Cloud error: ") + error.what());
       AnalyticsEvent("Error", Services::AnalyticsData{{"type", "Cloud"}, {"message", std::string(error.what())}});

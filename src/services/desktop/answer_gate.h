@@ -16,6 +16,8 @@ class AnswerGate {
 
   /// Any thread: `action` runs on the main thread at a later frame, unless the gate closes first.
   void Post(std::function<void()> action);
+  /// Main thread: `action` runs `delaySeconds` of real time from now, at a later frame, unless the gate closes first.
+  void PostLater(std::function<void()> action, double delaySeconds);
   void Close();
 
   explicit AnswerGate(AnswerQueue& answers) : answers_(&answers) {}

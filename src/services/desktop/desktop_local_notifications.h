@@ -49,19 +49,24 @@ class DesktopLocalNotifications final : public LocalNotificationsClient {
 
  private:
   void Load();
-  void Save();
+  void Insert(LocalNotification notification);
+  /// Empty on success, else why the schedule could not be written.
+  std::string Save();
+  /// Save, with a failure logged.
+  void SaveNow();
   void PostCheck();
-  Platform::DesktopNotifications* Desktop();
+  /// Notes what became of a due notification: shown, or `failure` says why not.
+  void Shown(const LocalNotification& notification, const std::string& failure);
 
   ServiceHub& hub_;
   std::shared_ptr<AnswerGate> gate_;
-  std::unique_ptr<Platform::DesktopNotifications> desktop_;
-  bool desktopTried_ = false;
+  std::shared_ptr<Platform::DesktopNotifications> desktop_;
   std::map<std::string, NotificationChannel, std::less<>> channels_;
   std::vector<LocalNotification> scheduled_;
   /// The server's id of each notification shown in this run, and what it carried.
   std::map<std::uint32_t, LocalNotification> shown_;
   std::optional<OpenedNotification> opened_;
+  bool savePosted_ = false;
 };
 
 }  // namespace Services

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <thread>
-#include <vector>
+
+#include "services/desktop/background_worker.h"
 
 #include "services/clients/gallery_client.h"
 
@@ -25,7 +25,8 @@ class PicturesGallery final : public GalleryClient {
  private:
   ServiceHub& hub_;
   std::shared_ptr<AnswerGate> gate_;
-  std::vector<std::jthread> workers_;
+  /// Last, so that it finishes its tasks while the rest is still there.
+  BackgroundWorker worker_;
 };
 
 }  // namespace Services

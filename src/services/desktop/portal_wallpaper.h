@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <thread>
-#include <vector>
+
+#include "services/desktop/background_worker.h"
 
 #include "services/clients/wallpaper_client.h"
 
@@ -31,7 +31,8 @@ class PortalWallpaper final : public WallpaperClient {
   ServiceHub& hub_;
   std::shared_ptr<AnswerGate> gate_;
   std::shared_ptr<Platform::WallpaperPortal> portal_;
-  std::vector<std::jthread> workers_;
+  /// Last, so that it finishes its tasks while the rest is still there.
+  BackgroundWorker worker_;
 };
 
 }  // namespace Services

@@ -9,13 +9,17 @@
 #include "engine/time/time.h"
 #include "platform/log.h"
 #include "services/clients/gallery_client.h"
+#include "services/clients/local_notifications_client.h"
 #include "services/clients/wallpaper_client.h"
+#include "services/desktop/desktop_local_notifications.h"
+#include "services/desktop/pictures_gallery.h"
+#include "services/desktop/portal_wallpaper.h"
 #include "services/device/permissions_stand_in.h"
 #include "services/stand_in/analytics_stand_in.h"
 #include "services/stand_in/attribution_stand_in.h"
 #include "services/stand_in/consent_stand_in.h"
 #include "services/stand_in/crash_log_stand_in.h"
-#include "services/stand_in/local_notifications_stand_in.h"
+#include "services/stand_in/dynamic_links_stand_in.h"
 #include "services/stand_in/push_stand_in.h"
 #include "services/stand_in/remote_config_stand_in.h"
 #include "services/stand_in/review_stand_in.h"
@@ -31,37 +35,6 @@ class ServicePump : public Engine::ComponentOf<ServicePump> {
   void Update() override {
     if (ServiceHub::Exists()) ServiceHub::Current().Frame();
   }
-};
-
-/// A device without a photo gallery.
-class NoGallery final : public GalleryClient {
- public:
-  explicit NoGallery(ServiceHub& hub) : hub_(hub) {}
-  void SavePng(std::string, std::string title, std::string album,
-               std::function<void(const PictureOutcome&)> done) override {
-    hub_.GetJournal().Write({.Service = "device", .Call = "gallery", .Name = album + "/" + title});
-    hub_.Answers().Post([done = std::move(done)] {
-      if (done) done({.Saved = false, .Path = {}, .Message = "There is no photo gallery on this device"});
-    });
-  }
-
- private:
-  ServiceHub& hub_;
-};
-
-/// A device without wallpapers.
-class NoWallpaper final : public WallpaperClient {
- public:
-  explicit NoWallpaper(ServiceHub& hub) : hub_(hub) {}
-  void SetPng(std::string, std::function<void(const WallpaperAnswer&)> done) override {
-    hub_.GetJournal().Write({.Service = "device", .Call = "wallpaper", .Name = "unsupported"});
-    hub_.Answers().Post([done = std::move(done)] {
-      if (done) done({.Result = WallpaperAnswer::State::Unsupported, .Message = UnsupportedMessage});
-    });
-  }
-
- private:
-  ServiceHub& hub_;
 };
 
 std::unique_ptr<ServiceHub>& Installed() {
@@ -104,7 +77,10 @@ ServiceHub::ServiceHub(ServiceFolders folders)
 
 ServiceHub::~ServiceHub() {
   // The clients may still write lines while they go; the journal flushes when it goes itself.
+  wallpaper_.reset();
+  gallery_.reset();
   notifications_.reset();
+  links_.reset();
   consent_.reset();
   analytics_.reset();
 }
@@ -149,11 +125,14 @@ ConsentClient& ServiceHub::Consent() {
   if (!consent_) consent_ = std::make_unique<ConsentStandIn>(*this);
   return *consent_;
 }
+DynamicLinksClient& ServiceHub::Links() {
+  if (!links_) links_ = std::make_unique<DynamicLinksStandIn>(*this);
+  return *links_;
+}
 LocalNotificationsClient& ServiceHub::Notifications() {
-  if (!notifications_) notifications_ = std::make_unique<LocalNotificationsStandIn>(*this);
+  if (!notifications_) notifications_ = std::make_unique<DesktopLocalNotifications>(*this);
   return *notifications_;
 }
-
 ReviewClient& ServiceHub::Review() {
   if (!review_) review_ = std::make_unique<ReviewStandIn>(*this);
   return *review_;
@@ -163,11 +142,11 @@ PermissionsClient& ServiceHub::Permissions() {
   return *permissions_;
 }
 GalleryClient& ServiceHub::Gallery() {
-  if (!gallery_) gallery_ = std::make_unique<NoGallery>(*this);
+  if (!gallery_) gallery_ = std::make_unique<PicturesGallery>(*this);
   return *gallery_;
 }
 WallpaperClient& ServiceHub::Wallpaper() {
-  if (!wallpaper_) wallpaper_ = std::make_unique<NoWallpaper>(*this);
+  if (!wallpaper_) wallpaper_ = std::make_unique<PortalWallpaper>(*this);
   return *wallpaper_;
 }
 
@@ -179,6 +158,7 @@ void ServiceHub::Install(std::unique_ptr<CrashLogClient> client) { crashLog_ = s
 void ServiceHub::Install(std::unique_ptr<AttributionClient> client) { attribution_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<SocialClient> client) { social_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<ConsentClient> client) { consent_ = std::move(client); }
+void ServiceHub::Install(std::unique_ptr<DynamicLinksClient> client) { links_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<LocalNotificationsClient> client) { notifications_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<ReviewClient> client) { review_ = std::move(client); }
 void ServiceHub::Install(std::unique_ptr<PermissionsClient> client) { permissions_ = std::move(client); }

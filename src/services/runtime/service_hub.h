@@ -21,6 +21,7 @@ class AnalyticsClient;
 class AttributionClient;
 class ConsentClient;
 class CrashLogClient;
+class DynamicLinksClient;
 class GalleryClient;
 class LocalNotificationsClient;
 class PermissionsClient;
@@ -97,11 +98,12 @@ class ServiceHub {
   AttributionClient& Attribution();
   SocialClient& Social();
   ConsentClient& Consent();
+  /// Short links and the deep links that open the game.
+  DynamicLinksClient& Links();
+  /// The desktop's own services, over the run's session bus where they need one.
   LocalNotificationsClient& Notifications();
   ReviewClient& Review();
   PermissionsClient& Permissions();
-  /// The device's gallery and wallpaper. With none installed there are none: every save fails and every wallpaper
-  /// is unsupported, on a later frame.
   GalleryClient& Gallery();
   WallpaperClient& Wallpaper();
 
@@ -114,6 +116,7 @@ class ServiceHub {
   void Install(std::unique_ptr<AttributionClient> client);
   void Install(std::unique_ptr<SocialClient> client);
   void Install(std::unique_ptr<ConsentClient> client);
+  void Install(std::unique_ptr<DynamicLinksClient> client);
   void Install(std::unique_ptr<LocalNotificationsClient> client);
   void Install(std::unique_ptr<ReviewClient> client);
   void Install(std::unique_ptr<PermissionsClient> client);
@@ -147,6 +150,7 @@ class ServiceHub {
   std::unique_ptr<AttributionClient> attribution_;
   std::unique_ptr<SocialClient> social_;
   std::unique_ptr<ConsentClient> consent_;
+  std::unique_ptr<DynamicLinksClient> links_;
   std::unique_ptr<LocalNotificationsClient> notifications_;
   std::unique_ptr<ReviewClient> review_;
   std::unique_ptr<PermissionsClient> permissions_;
