@@ -6,6 +6,7 @@
 #include "common/boot.h"
 #include "drive/driver.h"
 #include "engine/time/time.h"
+#include "game/app/app_manager.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "services/journal/journal.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
           {.Service = "device", .Call = std::string(call), .Params = {{"value", std::string(value)}}});
     });
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = true}, clock);
+    Tessary::AppManager::SetStartLink(link);
     TessaryApp::Start(application, services);
     TessaryApp::Driver driver(application, clock);
     std::string line;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/boot.h"
+#include "game/app/app_manager.h"
 #include "platform/clock.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     TessaryApp::OpenServices(services);
     Platform::SystemClock clock;
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size)}, clock);
+    Tessary::AppManager::SetStartLink(link);
     TessaryApp::Start(application, services);
     const int status = application.Run();
     TessaryApp::Stop(services);

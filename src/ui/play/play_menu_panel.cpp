@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/paintings/plonket_data.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -161,7 +162,9 @@ void PlayMenuPanel::ShowModeButtons(bool showShareAndRepaint) {
 
 void PlayMenuPanel::SetEditButtonActive(bool active) {
   Platform::Log::Info("Disabling edit button");
-  SetActive(editButtons_, active);
+  // A received gift is someone else's painting: it is never the player's to edit.
+  const std::shared_ptr<PlonketData> data = TessaryManager::CurrentDataShared();
+  SetActive(editButtons_, active && !(data && data->isGift));
 }
 
 void PlayMenuPanel::FillSuggestions() {
