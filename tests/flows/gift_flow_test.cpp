@@ -55,6 +55,7 @@ class GiftFlowTest : public FlowTest {
     EXPECT_EQ(opened["state"], "Play");
     EXPECT_EQ(opened["rock"], giftRock);
     EXPECT_FALSE(Shown("RockCollectionMenu/*")) << "the menu is not left over the gift";
+    EXPECT_EQ(PaintedAreaCount(), static_cast<int>(Areas().size())) << "the sender's painting, whole, on its own rock";
     Do("tap BoxTapArea");
     Do("frames 20");
     Do("until ContinueButton 20");
@@ -79,6 +80,8 @@ class GiftFlowTest : public FlowTest {
 TEST_F(GiftFlowTest, AStartLinkOpensThePaintingInThePlayViewAndWritesNothing) {
   const std::string link = SendAGift();
   BecomeAnotherInstallation();
+  // In free paint, where a painting of the player's own offers its edit button.
+  SetRemoteConfig({{"GameMode", 0}});
 
   session.Start({link});
   RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
@@ -89,7 +92,6 @@ TEST_F(GiftFlowTest, AStartLinkOpensThePaintingInThePlayViewAndWritesNothing) {
   EXPECT_EQ(Rock(giftRock)["painted"], false);
 
   OpenTheGift();
-  EXPECT_EQ(PaintedAreaCount(), static_cast<int>(Areas().size())) << "the sender's painting, whole";
   Do("tap ContinueButton");
   RunUntil([](const Json& s) { return s["state"] == "Tabs"; }, 30, "the collection menu");
   Do("frames 60");

@@ -22,9 +22,16 @@
 #include "ui/shell/ui_texts.h"
 
 namespace Tessary {
+
 namespace {
 
 using Kelvorin::Extended::Common::Extensions::DisablePersistentListeners;
+
+/// A received gift is someone else's painting: it is never the player's to edit.
+bool GiftOnScreen() {
+  const std::shared_ptr<PlonketData> data = TessaryManager::CurrentDataShared();
+  return data && data->isGift;
+}
 
 /// Every node below `root`, depth first, the root's children before their children's siblings.
 template <class Visit>
@@ -158,13 +165,12 @@ void PlayMenuPanel::ShowModeButtons(bool showShareAndRepaint) {
   const bool inPbn = TessaryManager::GameMode() == GameMode::PaintByNumbers;
   SetActive(freePaintButtons_, offered && inPbn);
   SetActive(pbnButtons_, offered && !inPbn);
+  if (GiftOnScreen()) SetActive(editButtons_, false);
 }
 
 void PlayMenuPanel::SetEditButtonActive(bool active) {
   Platform::Log::Info("Disabling edit button");
-  // A received gift is someone else's painting: it is never the player's to edit.
-  const std::shared_ptr<PlonketData> data = TessaryManager::CurrentDataShared();
-  SetActive(editButtons_, active && !(data && data->isGift));
+  SetActive(editButtons_, active && !GiftOnScreen());
 }
 
 void PlayMenuPanel::FillSuggestions() {
