@@ -99,10 +99,13 @@ TEST_F(GiftFlowTest, AStartLinkOpensThePaintingInThePlayViewAndWritesNothing) {
   EXPECT_TRUE(PaintingFiles().empty()) << "a gift is not written";
   EXPECT_EQ(State()["errors"], 0);
 
-  // The same link again in this run is left alone.
-  Do("link " + link);
-  Do("frames 30");
-  EXPECT_FALSE(Shown("GiftReceivePanel/GiftReceivePopup"));
+  // The same link again in this run is left alone, and so is a link of another kind.
+  for (const std::string& ignored : {link, std::string("https://tessary.example/news?t=news&d=x")}) {
+    Do("link " + ignored);
+    Do("frames 30");
+    EXPECT_FALSE(Shown("GiftReceivePanel/GiftReceivePopup")) << ignored;
+  }
+  EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
 
