@@ -30,8 +30,7 @@ class GiftFlowTest : public FlowTest {
     EXPECT_EQ(files.size(), 1U);
     Quit();
     senderFile = files.at(0).filename();
-    std::ifstream in(files.at(0), std::ios::binary);
-    sealed = std::string{std::istreambuf_iterator<char>(in), {}};
+    sealed = Contents(files.at(0));
     return LinkOf({0.96F, 0.83F, 0.74F, 1});
   }
   /// The sent painting's link in another box colour: another link of the same gift.
@@ -65,11 +64,37 @@ class GiftFlowTest : public FlowTest {
     return opened;
   }
 
+  /// Picks the first number of the row and paints one of its areas.
+  void PaintOneArea() {
+    const Json areas = Areas();
+    Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
+    Do("frames 15");
+    const Json number = State()["selected_number"];
+    for (const Json& area : areas)
+      if (area["number"] == number) {
+        TapArea(area);
+        break;
+      }
+    ASSERT_EQ(PaintedAreaCount(), 1);
+  }
+  /// Leaves the painting on screen for the menu, keeping what it holds.
+  void HomeToTheMenu() {
+    Do("tap HomeButton");
+    Do("frames 20");
+    if (Shown("CreateCancelPopup/Card/ButtonYes")) Do("tap CreateCancelPopup/Card/ButtonYes");
+    RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
+  }
+
   /// The first unlocked rock of the menu that is not the gift's.
   std::string AnotherRock() {
     for (const Json& rock : Rocks())
       if (rock["locked"] == false && rock["id"] != giftRock) return rock["id"];
     throw std::runtime_error("no other unlocked rock");
+  }
+
+  static std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
 
   std::string giftRock;
@@ -116,15 +141,7 @@ TEST_F(GiftFlowTest, ALinkInTheMiddleOfAPaintingKeepsThatPaintingAndShowsTheGift
   Launch();
   const std::string own = AnotherRock();
   OpenRock(own);
-  const Json areas = Areas();
-  Do("tap IndexedColoringCreatePanel/IndexedColorButton*");
-  Do("frames 15");
-  for (const Json& area : areas)
-    if (area["number"] == State()["selected_number"]) {
-      TapArea(area);
-      break;
-    }
-  ASSERT_EQ(PaintedAreaCount(), 1);
+  PaintOneArea();
 
   // A file of this installation that happens to bear the name the sender's painting had.
   const auto planted = session.Home() / "DATA" / "tessary" / "Rocks" / senderFile;
@@ -154,16 +171,24 @@ TEST_F(GiftFlowTest, AGiftLeavesThePlayersRocksAloneAndItsButtonsOpenItsRockAsTh
   SetRemoteConfig({{"ForceOnboarding", false}});
 
   Launch();
+  // The player's own start on the gift's rock; then a look at another rock, the last one tapped.
+  OpenRock(giftRock);
+  PaintOneArea();
+  HomeToTheMenu();
+  ASSERT_EQ(PaintingFiles().size(), 1U);
+  const auto ownFile = PaintingFiles().at(0);
+  const std::string own = Contents(ownFile);
   const std::string other = AnotherRock();
   OpenRock(other);
-  Do("tap HomeButton");
-  RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
+  HomeToTheMenu();
 
   Do("link " + link);
   OpenTheGift();
   Do("tap ContinueButton");
   RunUntil([](const Json& s) { return s["state"] == "Tabs"; }, 30, "the collection menu");
   EXPECT_EQ(Rock(other)["painted"], false) << "the last rock tapped keeps its own icon";
+  EXPECT_EQ(Rock(giftRock)["painted"], true) << "the player's own painting of the gift's rock keeps its icon";
+  EXPECT_EQ(Contents(ownFile), own) << "and its file";
 
   const struct {
     const char* button;
@@ -177,12 +202,12 @@ TEST_F(GiftFlowTest, AGiftLeavesThePlayersRocksAloneAndItsButtonsOpenItsRockAsTh
     const Json opened = RunUntil([](const Json& s) { return s["session"] != "Off"; }, 20, "the gift's rock, opened");
     EXPECT_EQ(opened["rock"], giftRock) << "the gift's rock, not the last one tapped";
     EXPECT_FALSE(Shown("RepaintPopup/ButtonYes")) << "nothing of the player's is started again";
-    Do("frames 30");
-    Do("tap HomeButton");
-    RunUntil([](const Json& s) { return s["state"] == "Tabs" && s["session"] == "Off"; }, 10, "the menu");
+    Do("frames 60");
+    EXPECT_EQ(PaintedAreaCount(), 1) << "the player's own painting of the rock, as the menu opens it";
+    HomeToTheMenu();
   }
   EXPECT_EQ(Rock(other)["painted"], false);
-  EXPECT_TRUE(PaintingFiles().empty());
+  EXPECT_EQ(PaintingFiles().size(), 1U) << "nothing of the gift's is written";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
 }
