@@ -23,6 +23,7 @@
 #include "social/gifts/gift_handler.h"
 #include "social/gifts/gift_link.h"
 #include "tools/registry/every_component.h"
+#include "ui/gift/gift_receive_panel.h"
 #include "ui/notifications/notification_panel.h"
 #include "ui/shell/plonket_ui.h"
 
@@ -227,6 +228,26 @@ TEST_F(GiftCreatePanelTest, NothingOpensForAPaintingThatCannotBeGiftedOrBeforeTh
   EXPECT_FALSE(panel->IsActive());
   EXPECT_EQ(Toast(), "Unable to send gift. Please try again later.");
   EXPECT_TRUE(Logged("Error sending gift. No link service"));
+}
+
+TEST_F(GiftCreatePanelTest, AGiftArrivingWhileOneIsWrappedClosesTheWrappingAndRemembersIt) {
+  Engine::Object& receiveObject = Engine::SceneLoader::InstantiateTemplate("templates/gift/gift_receive_panel");
+  auto* receive = receiveObject.GetComponent<GiftReceivePanel>();
+  PlonketUI::GiftReceivePanel = receive;
+  receiveObject.SetActive(true);
+  Frame();
+  receiveObject.SetActive(false);
+
+  WrapUpToTheRequest();
+  handler->ProcessReceivedGift(GiftLink::Build("https://tessary.example/gift?", {1, 1, 1, 1}, {0, 0, 0, 1},
+                                               PlonketData::GetBase64CompressedPlonketData(*painting)));
+  EXPECT_FALSE(panel->IsActive());
+  EXPECT_TRUE(receive->IsActive());
+  EXPECT_TRUE(receive->backToPlayMode) << "a failed opening goes back to where the wrapping was";
+  links.tasks.back()->Status = ShortLinkTask::State::Succeeded;
+  Frames(3);
+  EXPECT_FALSE(Logged("Generated short link")) << "the wrapping's wait ended with it";
+  PlonketUI::GiftReceivePanel = nullptr;
 }
 
 }  // namespace
