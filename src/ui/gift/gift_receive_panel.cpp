@@ -47,7 +47,6 @@ void GiftReceivePanel::Start() {
     handler->ReceiveGiftCallback.push_back([self](bool result) {
       if (self) self->ReceiveGiftCallback(result);
     });
-    subscribed_ = true;
   }
 }
 

@@ -61,8 +61,6 @@ class GiftReceivePanel : public Engine::ComponentOf<GiftReceivePanel> {
 
  private:
   void Paint(const char* top, const char* bottom, Engine::Color color);
-
-  bool subscribed_ = false;
 };
 
 }  // namespace Tessary
