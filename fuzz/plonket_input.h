@@ -1,8 +1,8 @@
 #pragma once
 
 // One input through everything the saved paintings take from outside: a file name, the content of a painting file,
-// or a gift payload. Shared by the fuzzer and by the test that replays the corpus. Header only, so that both build it
-// with their own flags.
+// a gift payload, or a whole gift link. Shared by the fuzzer and by the test that replays the corpus. Header only, so
+// that both build it with their own flags.
 
 #include <unistd.h>
 
@@ -22,14 +22,17 @@
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "foundation/core/version.h"
 #include "foundation/legacy/game_utils_codecs.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
+#include "social/gifts/gift_link.h"
 
 namespace Tessary::Fuzzing {
 
 /// What the first byte of an input chooses.
-enum class InputKind { FileName = 0, FileContent = 1, GiftPayload = 2 };
+enum class InputKind { FileName = 0, FileContent = 1, GiftPayload = 2, GiftLink = 3 };
+inline constexpr int InputKinds = 4;
 
 /// A property that must hold for every input; a broken one stops the run where a fuzzer sees it.
 inline void Require(bool holds, const char* what) {
@@ -38,16 +41,21 @@ inline void Require(bool holds, const char* what) {
   std::abort();
 }
 
+/// The data folder of the run, made once.
+inline const std::filesystem::path& DataFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessary-fuzz-XXXXXX").string();
+    return std::filesystem::path(::mkdtemp(pattern.data()));
+  }();
+  return folder;
+}
+
 /// A scene with a small colour catalogue (with a pattern atlas), and a data folder of its own. Made once.
 inline void PrepareWorld() {
   static const bool prepared = [] {
     Platform::Log::SetSink([](Platform::Log::Level, std::string_view) {});
     static Platform::FileSystem files;
-    static const std::filesystem::path folder = [] {
-      std::string pattern = (std::filesystem::temp_directory_path() / "tessary-fuzz-XXXXXX").string();
-      return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    GetPersistentDataFileInfo::Use(&files, folder);
+    GetPersistentDataFileInfo::Use(&files, DataFolder());
     Engine::SceneManager::CreateScene("Fuzz");
     Engine::Object& object = Engine::Object::Create("Catalogue");
     object.SetActive(false);
@@ -151,15 +159,50 @@ inline void GiftInput(std::string_view text) {
   Survives([&] { PlonketData::CreatePlonketDataFromBase64Compressed(GameUtils::Base64UriSafeEncode(compressed)); });
 }
 
+/// Whether anything at all lies in the data folder, below any depth.
+inline bool DataFolderHoldsFiles() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder(), error))
+    if (entry.is_regular_file()) return true;
+  return false;
+}
+
+/// A received link: reading it fails only in the game's kinds; an accepted one has colours in range, its payload
+/// fails only in the game's kinds, and written again it reads back the same. No link leaves a file behind.
+inline void LinkInput(std::string_view text) {
+  const bool filesBefore = DataFolderHoldsFiles();
+  static const Kelvorin::Version app = Kelvorin::Version::Parse(GiftLink::MinAppVersion);
+  GiftLink::Received received;
+  GiftLink::Verdict verdict = GiftLink::Verdict::NeedsUpdate;
+  if (Survives([&] { verdict = GiftLink::Read(text, app, received); }) && verdict == GiftLink::Verdict::Offer) {
+    for (const float channel : {received.Box.r, received.Box.g, received.Box.b, received.Box.a, received.Ribbon.r,
+                                received.Ribbon.g, received.Ribbon.b, received.Ribbon.a})
+      Require(channel >= 0 && channel <= 1, "a link's colour is out of range");
+    const std::string payload = received.Query.count("d") ? received.Query.at("d") : std::string();
+    Survives([&] { PlonketData::CreatePlonketDataFromBase64Compressed(payload); });
+    const std::string again = GiftLink::Build("https://tessary.example/gift?", received.Box, received.Ribbon, payload);
+    GiftLink::Received reread;
+    Require(Survives([&] { GiftLink::Read(again, app, reread); }) || again.size() > GiftLink::MaxLinkLength,
+            "a link written again does not read back");
+    if (again.size() <= GiftLink::MaxLinkLength)
+      Require(GiftLink::ColorText(reread.Box) == GiftLink::ColorText(received.Box) &&
+                  GiftLink::ColorText(reread.Ribbon) == GiftLink::ColorText(received.Ribbon) &&
+                  reread.Query.at("d") == payload,
+              "a link written again reads back changed");
+  }
+  Require(DataFolderHoldsFiles() == filesBefore, "a link left a file behind");
+}
+
 /// The entry point of both the fuzzer and the corpus replay.
 inline int RunPlonketInput(const std::uint8_t* bytes, std::size_t size) {
   PrepareWorld();
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-  switch (static_cast<InputKind>(bytes[0] % 3)) {
+  switch (static_cast<InputKind>(bytes[0] % InputKinds)) {
     case InputKind::FileName: NameInput(text); break;
     case InputKind::FileContent: ContentInput(text); break;
     case InputKind::GiftPayload: GiftInput(text); break;
+    case InputKind::GiftLink: LinkInput(text); break;
   }
   return 0;
 }

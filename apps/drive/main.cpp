@@ -6,6 +6,7 @@
 #include "common/boot.h"
 #include "drive/driver.h"
 #include "engine/time/time.h"
+#include "game/app/app_manager.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "services/clients/dynamic_links_client.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
           {.Service = "device", .Call = std::string(call), .Params = {{"value", std::string(value)}}});
     });
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = true}, clock);
+    Tessary::AppManager::SetStartLink(link);
     TessaryApp::Start(application, services);
     // The start link waits in the link service until the game listens.
     if (!link.empty()) ::Services::ServiceHub::Current().Links().Receive(link);

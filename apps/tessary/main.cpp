@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/boot.h"
+#include "game/app/app_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/session_bus.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     TessaryApp::OpenServices(services);
     Platform::SystemClock clock;
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size)}, clock);
+    Tessary::AppManager::SetStartLink(link);
     TessaryApp::Start(application, services);
     handOver.Attach(application);
     // The start link waits in the link service until the game listens.

@@ -138,8 +138,9 @@ void TessaryManager::ShowMainMenu(bool showRatingPanel) {
   if (GiftCreatePanel* gift = PlonketUI::GiftCreatePanel.Get()) gift->SetIsActive(false);
   RevertTempFreePaint();
 
+  // A received gift is someone else's painting: the player's own icon of that rock stays.
   const auto& selection = RockCollectionManager::CurrentSelection();
-  if (selection && selection->Rock && currentData_)
+  if (selection && selection->Rock && currentData_ && !currentData_->isGift)
     if (const auto icon = currentData_->Icon()) selection->Rock->SetPaintedIcon(icon);
 
   if (PlonketCreate* session = PlonketCreate::Instance()) session->OnFinalize(false);

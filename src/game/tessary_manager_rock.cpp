@@ -4,6 +4,7 @@
 #include "data/paintings/plonket_data.h"
 #include "data/rocks/load_resource.h"
 #include "data/rocks/rock_data.h"
+#include "data/rocks/themed_rock_collection.h"
 #include "data/settings/game_settings.h"
 #include "data/settings/rendering_reflection_data.h"
 #include "engine/core/failure.h"
@@ -121,9 +122,20 @@ void TessaryManager::BuildRock(RockRebuildOptions options) {
   PlonketData& data = *ThrowIfNull(currentData_);
   data.Load();
 
-  // The rock built is always the one the menu selected, whatever rock the painting names.
-  const RockSelection& selection = RockCollectionManager::GetCurrentSelection();
-  const RockData& rockData = *ThrowIfNull(selection.Rock);
+  // The rock built is the one the menu selected, whatever rock the painting names; a gift is shown on the rock it
+  // names, found in the catalogue, since the menu's selection is the player's and not the sender's.
+  std::shared_ptr<RockData> rockShared;
+  std::shared_ptr<ThemedBackground> background;
+  if (data.isGift) {
+    const RockCollectionManager& collections = *ThrowIfNull(RockCollectionManager::Instance());
+    rockShared = collections.GetRockFromPrefabId(data.proto);
+    if (const auto collection = collections.GetCollectionFromRock(rockShared)) background = collection->Background;
+  } else {
+    const RockSelection& selection = RockCollectionManager::GetCurrentSelection();
+    rockShared = selection.Rock;
+    background = selection.Background();
+  }
+  const RockData& rockData = *ThrowIfNull(rockShared);
   Engine::Object& rock = Engine::SceneLoader::InstantiateTemplate(LoadResource::RockPrefab(rockData.PrefabId()),
                                                                   &GetObject().GetTransform());
   rock.GetTransform().SetLocalScale({1, 1, 1});
@@ -146,8 +158,7 @@ void TessaryManager::BuildRock(RockRebuildOptions options) {
   painter.Init(currentData_, options);
   CurrentRotator()->SetIsActive(true);
   if (auto* reflections = rock.GetComponentInChildren<EnvironmentReflectionsOverride>(true)) reflections->Initialize();
-  if (BackgroundManager* background = BackgroundManager::Instance())
-    background->ChangeBackground(selection.Background());
+  if (BackgroundManager* backgrounds = BackgroundManager::Instance()) backgrounds->ChangeBackground(background);
   RockRebuilt.Invoke();
 }
 
@@ -181,7 +192,9 @@ bool TessaryManager::IsPlonketVisible() const { return currentRock_ && currentRo
 void TessaryManager::RememberAsLast() {
   lastPlonketData_ = currentData_;
   IconCaptured.Invoke();
-  if (currentData_) Kelvorin::SDK::KelvorinPrefs::Store().SetString("LastRockUsed", currentData_->uuid);
+  // A received gift is no painting of the player's to come back to.
+  if (currentData_ && !currentData_->isGift)
+    Kelvorin::SDK::KelvorinPrefs::Store().SetString("LastRockUsed", currentData_->uuid);
 }
 
 void TessaryManager::SetLastCreated(bool reset) { lastCreatedPlonket_ = reset ? nullptr : currentData_; }

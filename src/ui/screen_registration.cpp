@@ -13,6 +13,7 @@
 #include "ui/create/indexed_progress_shapes.h"
 #include "ui/create/undo_redo_panel.h"
 #include "ui/create/zoom_buttons.h"
+#include "ui/gift/gift_color_button.h"
 #include "ui/gift/gift_create_panel.h"
 #include "ui/gift/gift_receive_panel.h"
 #include "ui/layout/children_by_height.h"
@@ -123,6 +124,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<RatePopup>();
   registry.Register<RatingHelper>();
   registry.Register<GiftCreatePanel>();
+  registry.Register<GiftColorButton>();
   registry.Register<GiftReceivePanel>();
   registry.Register<RockCollectionMenu>();
   registry.Register<RockCollectionPanel>();

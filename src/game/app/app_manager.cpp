@@ -1,5 +1,7 @@
 #include "game/app/app_manager.h"
 
+#include <utility>
+
 #include "ads/ad_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
@@ -82,6 +84,7 @@ void AppManager::Start() {
     tracking->Init(true, &extra);
   }
   StartRoutine(InitApp());
+  if (!startLink_.empty()) OnDynamicLinkReceived(std::exchange(startLink_, {}));
   Breadcrumb("Start ~ Ended");
 }
 

@@ -76,8 +76,11 @@ class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::
   static void LogException(const std::string& message, const std::exception* inner = nullptr,
                            const Engine::Object* context = nullptr);
 
-  /// Hands a link whose query holds "t=gift" to the gift handler; ignores any other.
+  /// Hands a link whose query holds "t=gift" to the gift handler; ignores any other. A link that comes before the
+  /// game can show it (the start-up wait and the launch flow still running) waits for that, then goes the same way.
   void OnDynamicLinkReceived(const std::string& link);
+  /// The link the program was started with; delivered through `OnDynamicLinkReceived` once the main scene runs.
+  static void SetStartLink(std::string link) { startLink_ = std::move(link); }
   void OnPushMessageReceived(Services::PushClient& sender, const Services::PushMessage& message) override;
 
   /// The start-up wait, with its steps exposed for tests.
@@ -97,6 +100,10 @@ class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::
  private:
   void Pause();
   void Resume();
+  /// Whether the launch flow has brought the game to a screen a received link can open over.
+  static bool CanShowLinks();
+  Engine::Routine DeliverWhenShowable(std::string link);
+  void HandleDynamicLink(const std::string& link);
   static bool ComputeAdReady();
 
   int paintedProtosMode_ = 1;
@@ -111,6 +118,7 @@ class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::
   std::string shareAnalyticsName_;
   std::string lastShareButtonClicked_;
   AnalyticsData moreAnalytics_;
+  static inline std::string startLink_;
 };
 
 }  // namespace Tessary

@@ -13,6 +13,7 @@
 #include "services/analytics/kelvorin_analytics.h"
 #include "services/clients/push_client.h"
 #include "services/remote_config/remote_config_helper.h"
+#include "social/gifts/gift_handler.h"
 #include "ui/notifications/update_panel.h"
 #include "ui/shell/plonket_ui.h"
 
@@ -97,10 +98,27 @@ void AppManager::ShowUpdateDialog(bool force) {
 void AppManager::OnDynamicLinkReceived(const std::string& link) {
   Breadcrumb("OnDynamicLinkReceived");
   Platform::Log::Info("Received dynamic link " + link);
+  if (CanShowLinks()) {
+    HandleDynamicLink(link);
+    return;
+  }
+  StartRoutine(DeliverWhenShowable(link));
+}
+
+bool AppManager::CanShowLinks() {
+  const TessaryManager* manager = TessaryManager::Instance();
+  return IsReady() && manager && manager->State() != GameState::Off;
+}
+
+Engine::Routine AppManager::DeliverWhenShowable(std::string link) {
+  co_await Engine::WaitUntil{[] { return CanShowLinks(); }};
+  HandleDynamicLink(link);
+}
+
+void AppManager::HandleDynamicLink(const std::string& link) {
   const auto query = link.find('?');
   if (query == std::string::npos || link.find("t=gift", query) == std::string::npos) return;
-  // Gift links open through the gift handler, which this build does not carry yet.
-  Platform::Log::Info("gift link received: " + link);
+  if (GiftHandler* gifts = GiftHandler::Instance()) gifts->ProcessReceivedGift(link);
 }
 
 void AppManager::OnPushMessageReceived(Services::PushClient& /*sender*/, const Services::PushMessage& message) {

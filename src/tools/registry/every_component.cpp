@@ -13,6 +13,7 @@
 #include "game/game_registration.h"
 #include "painting/painting_registration.h"
 #include "services/service_components.h"
+#include "social/social_registration.h"
 #include "tools/tools_registration.h"
 #include "ui/screen_registration.h"
 
@@ -33,6 +34,7 @@ void RegisterEveryComponent(Engine::TypeRegistry& registry) {
   RegisterGameComponents(registry);
   RegisterScreenComponents(registry);
   RegisterAdComponents(registry);
+  RegisterSocialComponents(registry);
   RegisterToolComponents(registry);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/paintings/plonket_data.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -20,9 +21,16 @@
 #include "ui/shell/tessary_ui.h"
 
 namespace Tessary {
+
 namespace {
 
 using Kelvorin::Extended::Common::Extensions::DisablePersistentListeners;
+
+/// A received gift is someone else's painting: it is never the player's to edit.
+bool GiftOnScreen() {
+  const std::shared_ptr<PlonketData> data = TessaryManager::CurrentDataShared();
+  return data && data->isGift;
+}
 
 /// Every node below `root`, depth first, the root's children before their children's siblings.
 template <class Visit>
@@ -155,11 +163,12 @@ void PlayMenuPanel::ShowModeButtons(bool showShareAndRepaint) {
   const bool inPbn = TessaryManager::GameMode() == GameMode::PaintByNumbers;
   SetActive(freePaintButtons_, offered && inPbn);
   SetActive(pbnButtons_, offered && !inPbn);
+  if (GiftOnScreen()) SetActive(editButtons_, false);
 }
 
 void PlayMenuPanel::SetEditButtonActive(bool active) {
   Platform::Log::Info("Disabling edit button");
-  SetActive(editButtons_, active);
+  SetActive(editButtons_, active && !GiftOnScreen());
 }
 
 void PlayMenuPanel::FillSuggestions() {

@@ -6,10 +6,13 @@
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/audio/audio_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/collections/rock_selection.h"
 #include "game/tessary_manager.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "services/app/app_manager_analytics.h"
 #include "services/remote_config/remote_config_helper.h"
+#include "ui/menu/collection_rock_button.h"
+#include "ui/menu/rock_collection_menu.h"
 #include "ui/play/locked_rock_progress_panel.h"
 #include "ui/play/play_menu_panel.h"
 #include "ui/share/share_image_panel.h"
@@ -27,6 +30,32 @@ void ReopenCurrentSelection() {
   RockCollectionManager* collections = RockCollectionManager::Instance();
   const auto& selection = RockCollectionManager::CurrentSelection();
   if (collections && selection) collections->RockSelected.Invoke(*selection);
+}
+
+/// A received gift on screen: not the player's painting, and its rock need not be the menu's selection.
+std::shared_ptr<PlonketData> GiftOnScreen() {
+  std::shared_ptr<PlonketData> data = TessaryManager::CurrentDataShared();
+  return data && data->isGift ? data : nullptr;
+}
+
+/// Opens the gift's rock as a tap on it in the menu would, lock included: the player's own painting of it, or a
+/// fresh one.
+void OpenGiftRockAsTapped(const PlonketData& gift) {
+  const RockCollectionManager* collections = RockCollectionManager::Instance();
+  TessaryUI* ui = TessaryUI::Instance();
+  RockCollectionMenu* menu = ui ? ui->RockCollectionMenu.Get() : nullptr;
+  const std::shared_ptr<RockData> rock = collections ? collections->GetRockFromPrefabId(gift.proto) : nullptr;
+  CollectionRockButton* button = menu && rock ? menu->FindButton(*rock) : nullptr;
+  if (button) menu->RockSelected.Invoke(RockSelection(*button));
+}
+
+/// The mode switch reopens the menu's selection, or a gift's own rock.
+void ReopenAfterModeSwitch() {
+  if (const std::shared_ptr<PlonketData> gift = GiftOnScreen()) {
+    OpenGiftRockAsTapped(*gift);
+    return;
+  }
+  ReopenCurrentSelection();
 }
 
 }  // namespace
@@ -64,6 +93,12 @@ void PlayMenuPanel::HandleEditButtonPressed() {
 
 void PlayMenuPanel::HandleRepaintButtonPressed() {
   PlayClick();
+  // Nothing of the player's is started again: the gift's rock opens as from the menu.
+  if (const std::shared_ptr<PlonketData> gift = GiftOnScreen()) {
+    SendWithRock("RepaintClicked");
+    OpenGiftRockAsTapped(*gift);
+    return;
+  }
   if (Engine::Object* popup = RepaintPopup()) popup->SetActive(true);
   SendWithRock("RepaintClicked");
 }
@@ -78,7 +113,7 @@ void PlayMenuPanel::HandleRepaintedConfirmed() {
 void PlayMenuPanel::HandlePbnButtonPressed() {
   PlayClick();
   if (TessaryManager* manager = TessaryManager::Instance()) manager->RevertTempFreePaint();
-  ReopenCurrentSelection();
+  ReopenAfterModeSwitch();
   SendWithRock("PBNClicked");
 }
 
@@ -87,7 +122,7 @@ void PlayMenuPanel::HandleFreePaintButtonPressed() {
   AppManagerAnalytics::AnalyticsEvent("FreePaintClick");
   SendWithRock("FreePaintClicked");
   if (TessaryManager* manager = TessaryManager::Instance()) manager->SetTempFreePaint();
-  ReopenCurrentSelection();
+  ReopenAfterModeSwitch();
 }
 
 void PlayMenuPanel::HandleContinueButtonPressed() {
