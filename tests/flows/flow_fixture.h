@@ -86,11 +86,6 @@ class FlowTest : public ::testing::Test {
 
   /// Painting files in the data folder.
   std::vector<std::filesystem::path> PaintingFiles() const;
-  /// The journal's lines of `service`, in call order; those of `call` and `name` only when given.
-  std::vector<nlohmann::json> Journal(const std::string& service, const std::string& call = "",
-                                      const std::string& name = "") const;
-  /// The parameters of every analytics event named `name`, in order.
-  std::vector<nlohmann::json> Events(const std::string& name) const;
 
   /// Writes the remote configuration that the next start reads.
   void SetRemoteConfig(const nlohmann::json& values) const;
