@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "services/app/app_manager_analytics.h"
 #include "services/clients/dynamic_links_client.h"
+#include "services/runtime/service_hub.h"
 #include "social/gifts/gift_link.h"
 #include "ui/gift/gift_create_panel.h"
 #include "ui/notifications/notification_panel.h"
@@ -43,7 +44,11 @@ void GiftHandler::Describe(Engine::Fields<GiftHandler>& fields) {
       .Operation("Stop", &GiftHandler::Stop);
 }
 
-void GiftHandler::Awake() { instance_ = this; }
+void GiftHandler::Awake() {
+  instance_ = this;
+  // The run's own link service, unless a test has set another.
+  if (!LinkService) LinkService = &Services::ServiceHub::Current().Links();
+}
 
 void GiftHandler::OnDestroy() {
   if (instance_.Get() == this) instance_ = nullptr;

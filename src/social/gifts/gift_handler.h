@@ -47,7 +47,8 @@ class GiftHandler : public Engine::ComponentOf<GiftHandler> {
   std::string AndroidPackage = "tessary.android";
   /// The preview picture of a shared link.
   std::string PreviewImageAddress = "https://tessary.example/gift.png";
-  /// The service that shortens links; none leaves gifts unsendable. The owner keeps it alive while set.
+  /// The service that shortens links: the run's own from `Awake` unless set before; none leaves gifts unsendable.
+  /// The owner keeps it alive while set.
   Services::DynamicLinksClient* LinkService = nullptr;
 
   /// The last long link made; kept only inside the editor, where `DebugGift` receives it again.
