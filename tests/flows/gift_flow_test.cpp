@@ -117,9 +117,11 @@ TEST_F(GiftFlowTest, AStartLinkOpensThePaintingInThePlayViewAndWritesNothing) {
   EXPECT_EQ(Rock(giftRock)["painted"], false);
 
   OpenTheGift();
+  EXPECT_FALSE(Shown("CollectionMenuOnboarding/Background")) << "the first run's lead to a rock waits for the menu";
   Do("tap ContinueButton");
   RunUntil([](const Json& s) { return s["state"] == "Tabs"; }, 30, "the collection menu");
   Do("frames 60");
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/RootPanel/*")) << "and comes back with it";
   EXPECT_EQ(Rock(giftRock)["painted"], false) << "the player's own icon of the rock stays as it was";
   EXPECT_TRUE(PaintingFiles().empty()) << "a gift is not written";
   EXPECT_EQ(State()["errors"], 0);
@@ -137,6 +139,7 @@ TEST_F(GiftFlowTest, AStartLinkOpensThePaintingInThePlayViewAndWritesNothing) {
 TEST_F(GiftFlowTest, ALinkInTheMiddleOfAPaintingKeepsThatPaintingAndShowsTheGift) {
   const std::string link = SendAGift();
   BecomeAnotherInstallation();
+  SeedOnboardingDone();  // a player there who has painted before
 
   Launch();
   const std::string own = AnotherRock();
@@ -156,7 +159,11 @@ TEST_F(GiftFlowTest, ALinkInTheMiddleOfAPaintingKeepsThatPaintingAndShowsTheGift
   Do("tap ContinueButton");
   RunUntil([](const Json& s) { return s["state"] == "Tabs"; }, 30, "the collection menu");
   EXPECT_EQ(PaintingFiles().size(), 2U) << "the painting in progress and the planted file, nothing of the gift";
-  Do("tap-rock " + own);
+  // The menu may still be revealing the kept painting's icon, which lets a tap pass: the player taps again.
+  for (int attempt = 0; attempt < 10 && State()["session"] != "PaintEdit"; ++attempt) {
+    Do("tap-rock " + own);
+    Do("frames 30");
+  }
   RunUntil([](const Json& s) { return s["session"] == "PaintEdit"; }, 20, "the painting in progress, again");
   Do("frames 90");
   EXPECT_EQ(PaintedAreaCount(), 1) << "the painting in progress is kept";
@@ -167,6 +174,7 @@ TEST_F(GiftFlowTest, ALinkInTheMiddleOfAPaintingKeepsThatPaintingAndShowsTheGift
 TEST_F(GiftFlowTest, AGiftLeavesThePlayersRocksAloneAndItsButtonsOpenItsRockAsTheMenuWould) {
   const std::string link = SendAGift();
   BecomeAnotherInstallation();
+  SeedOnboardingDone();  // a player there who has painted before
   // The home button shows in the first painting ever only without the forced onboarding.
   SetRemoteConfig({{"ForceOnboarding", false}});
 

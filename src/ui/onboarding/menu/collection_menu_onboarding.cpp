@@ -161,8 +161,22 @@ Engine::Routine CollectionMenuOnboarding::Spotlight(std::shared_ptr<RockData> ro
   if (FingerPanel* finger = FingerPanel::Instance.Get())
     finger->Point(&copy->GetTransform(), FingerClick.Delay, FingerClick.Type, false);
 
-  // The copy follows the menu's own button, its scroll and its parallax alike.
+  // The copy follows the menu's own button, its scroll and its parallax alike. It leads only over the menu: while
+  // something else takes the screen (a gift opened from a link), the overlay, the copy and the finger step aside.
+  bool overMenu = true;
   while (copyHandle && source) {
+    const RockCollectionMenu* shownMenu = Menu();
+    if (const bool visible = shownMenu && shownMenu->IsVisible(); visible != overMenu) {
+      overMenu = visible;
+      if (Engine::CanvasGroup* overlay = Background.Get()) overlay->GetObject().SetActive(visible);
+      if (RootPanel) RootPanel->GetObject().SetActive(visible);
+      if (FingerPanel* finger = FingerPanel::Instance.Get()) {
+        if (visible)
+          finger->Point(&copyHandle->GetTransform(), FingerClick.Delay, FingerClick.Type, false);
+        else
+          finger->Hide();
+      }
+    }
     const Kelvorin::PointerUpDownNotifier* pointer = copyHandle->PointerNotifier();
     if (pointer && pointer->IsAnyPointerDown())
       if (FingerPanel* finger = FingerPanel::Instance.Get()) finger->Hide();
