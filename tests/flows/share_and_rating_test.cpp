@@ -60,6 +60,23 @@ TEST_F(FlowTest, EachFinishedRockIsSharedAsASquarePictureOfItselfOverItsBackgrou
     EXPECT_GT(Distance(first, middle, middle, x, y), 60) << "the rock stands out from the background at " << x;
   for (size_t at = 3; at < first.Pixels.size(); at += 4) ASSERT_EQ(first.Pixels[at], 255) << "opaque";
 
+  // Saved into the pictures folder's album, the same picture.
+  Do("tap ShareImagePanel/SaveButton");
+  const std::filesystem::path album = session.Home() / "Pictures" / "Tessary";
+  for (int frame = 0; frame < 120 && !std::filesystem::exists(album); frame += 10) Do("frames 10");
+  Do("frames 10");
+  std::vector<std::filesystem::path> saved;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(album, error)) saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1U) << "one picture in " << album;
+  EXPECT_EQ(saved[0].extension(), ".png");
+  const Platform::Image kept = ReadPicture(saved[0]);
+  ASSERT_EQ(kept.Width, first.Width);
+  ASSERT_EQ(kept.Height, first.Height);
+  EXPECT_EQ(kept.Pixels, first.Pixels) << "the shared picture itself";
+  EXPECT_EQ(Find("NotificationPanel/Message")[0]["text"], "Image Saved To Gallery");
+  Do("frames 240");
+
   // This run has no desktop to set a wallpaper on: the player is told so, and the busy overlay goes.
   Do("tap ShareImagePanel/WallpaperButton");
   Do("frames 10");
