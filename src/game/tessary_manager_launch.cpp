@@ -13,6 +13,7 @@
 #include "painting/modes/open_repaint.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "services/app/app_manager_analytics.h"
+#include "services/device/device_stand_in.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/gift/gift_create_panel.h"
 #include "ui/gift/gift_receive_panel.h"
@@ -113,7 +114,11 @@ void TessaryManager::DetermineSoundMode() {
 
 void TessaryManager::TryShowingDebugMenu() {
   if (!DebugMenuPrefab) return;
-  if (KelvorinPrefs::Contains("ForceDebugMenuShow")) Engine::Object::Instantiate(*DebugMenuPrefab);
+  const std::string devices = RemoteConfigHelper::GetString("DebugDevices", "");
+  const bool listed = devices.find(::Services::DeviceStandIn::Instance().UniqueIdentifier()) != std::string::npos;
+  if (!listed && !KelvorinPrefs::Contains("ForceDebugMenuShow")) return;
+  // The template rests inactive in the scene, so that nothing of it runs until a tester gets a copy.
+  Engine::Object::Instantiate(*DebugMenuPrefab).SetActive(true);
 }
 
 void TessaryManager::SetTempFreePaint() {
