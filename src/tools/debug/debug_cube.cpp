@@ -68,7 +68,7 @@ Engine::Object& DebugCube::Create(std::string name, Engine::Transform* parent,
 
 std::shared_ptr<Engine::Material> DebugCube::ColorMaterial(Engine::Color color) {
   auto material = std::make_shared<Engine::Material>(PainterGpu::Graphics().Shaders().Find("Unlit/Color"));
-  material->SetColor("_Color", color);
+  material->SetColor("u_Color", color);
   Engine::RenderState state = material->State();
   state.Cull = Engine::CullMode::Off;
   material->SetState(state);

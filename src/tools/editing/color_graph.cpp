@@ -21,7 +21,7 @@ namespace {
 
 void Paint(Engine::Object& cube, Engine::Color color) {
   if (auto* renderer = cube.GetComponent<Engine::MeshRenderer>())
-    if (auto material = renderer->Material()) material->SetColor("_Color", color);
+    if (auto material = renderer->Material()) material->SetColor("u_Color", color);
 }
 
 std::string ColorText(Engine::Color color) {
@@ -35,7 +35,7 @@ std::string ColorText(Engine::Color color) {
 void ColorGraph::Describe(Engine::Fields<ColorGraph>& fields) {
   fields.Field("newColor", &ColorGraph::newColor)
       .Field("rotate", &ColorGraph::rotate)
-      .Field("type", &ColorGraph::type)
+      .Field("graphType", &ColorGraph::type)
       .Field("fov", &ColorGraph::fov);
 }
 

@@ -24,6 +24,12 @@ void ShowAreaPointsOnCurrentRock::Perform() {
   }
 }
 
+void ShowAreaPointsOnCurrentRock::Update() {
+  if (shown_ || !TessaryManager::Instance() || !TessaryManager::CurrentRock()) return;
+  shown_ = true;
+  Perform();
+}
+
 void ShowRectTransformData::Describe(Engine::Fields<ShowRectTransformData>& fields) {
   fields.Field("AnchoredPosition3D", &ShowRectTransformData::AnchoredPosition3D)
       .Field("AnchoredPosition", &ShowRectTransformData::AnchoredPosition)

@@ -12,15 +12,18 @@ class RectTransform;
 
 namespace Tessary {
 
-/// Puts a small red cube on every hint point of the rock on screen. Placed in a scene it does so on its first
-/// frame.
+/// Puts a small red cube on every hint point of the rock on screen. Placed in a scene it does so once, on the
+/// first frame that has a rock on screen.
 class ShowAreaPointsOnCurrentRock : public Engine::ComponentOf<ShowAreaPointsOnCurrentRock> {
  public:
   /// Nothing without a game state controller or a rock on screen.
   static void Perform();
 
  protected:
-  void Start() override { Perform(); }
+  void Update() override;
+
+ private:
+  bool shown_ = false;
 };
 
 /// Mirrors its UI rectangle's placement into fields, every frame, for inspection.
