@@ -115,7 +115,9 @@ void TessaryManager::DetermineSoundMode() {
 void TessaryManager::TryShowingDebugMenu() {
   if (!DebugMenuPrefab) return;
   const std::string devices = RemoteConfigHelper::GetString("DebugDevices", "");
-  const bool listed = devices.find(::Services::DeviceStandIn::Instance().UniqueIdentifier()) != std::string::npos;
+  // An empty list names no device; asking for the identifier would make one on a first run for nothing.
+  const bool listed =
+      !devices.empty() && devices.find(::Services::DeviceStandIn::Instance().UniqueIdentifier()) != std::string::npos;
   if (!listed && !KelvorinPrefs::Contains("ForceDebugMenuShow")) return;
   // The template rests inactive in the scene, so that nothing of it runs until a tester gets a copy.
   Engine::Object::Instantiate(*DebugMenuPrefab).SetActive(true);

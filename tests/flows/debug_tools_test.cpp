@@ -55,11 +55,13 @@ class DebugToolsFlowTest : public FlowTest {
 };
 
 TEST_F(DebugToolsFlowTest, PanelAndMenuShowOnlyUnderTheirGates) {
+  // The installation's device identifier, as the game keeps it once made.
+  const std::string device = "5d41402abc4b2a76b9719d911017c592";
+  std::ofstream(DataFile("shared-preferences.json"))
+      << Json{{"int", Json::object()}, {"float", Json::object()}, {"string", {{"DeviceUniqueIdentifier", device}}}};
   Launch();
   EXPECT_FALSE(Shown(PanelPath)) << "a player sees no debug panel";
   EXPECT_FALSE(Shown(MenuPath)) << "nor the debug menu";
-  const std::string device = ReadStore("shared-preferences.json")["string"]["DeviceUniqueIdentifier"];
-  ASSERT_EQ(device.size(), 32u);
   Quit();
 
   struct Run {
