@@ -26,6 +26,7 @@
 #include "services/runtime/service_hub.h"
 #include "services/service_components.h"
 #include "tools/registry/every_component.h"
+#include "tools/tool_hooks.h"
 
 namespace TessaryApp {
 namespace {
@@ -105,6 +106,7 @@ void Start(Engine::Application& application, Services& services, const std::stri
   Kelvorin::AttachFoundation(application);
   ::Services::InstallServiceHooks();
   Tessary::InstallGameHooks::Perform();
+  Tessary::InstallToolHooks::Perform();
   ::Services::ServiceHub::Current().UseSharedPreferences(*services.SharedPreferences);
   ::Services::ServiceHub::Current().AttachTo(application);
   application.AddPass(Engine::Application::Phase::Draw, [&services] {

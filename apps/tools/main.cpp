@@ -8,6 +8,7 @@
 #include "bake/bake_commands.h"
 #include "common/boot.h"
 #include "engine/core/failure.h"
+#include "foundation/hooks/device_services.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
@@ -33,6 +34,8 @@ int OpenScene(const std::string& scene, const std::string& size, const std::stri
               const std::string& shot) {
   TessaryApp::Services services;
   TessaryApp::OpenServices(services);
+  // A scene opened here is opened inside the editor: the editing aids and the editor's shortcuts are on.
+  Kelvorin::EditorMode::SetInsideEditor(true);
   Platform::ManualClock steppedClock;
   Platform::SystemClock systemClock;
   const Platform::Clock& clock = headless ? static_cast<const Platform::Clock&>(steppedClock) : systemClock;

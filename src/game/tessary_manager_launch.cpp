@@ -14,6 +14,7 @@
 #include "painting/modes/open_repaint.h"
 #include "painting/modes/paint_by_numbers_manager.h"
 #include "services/app/app_manager_analytics.h"
+#include "services/device/device_stand_in.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/gift/gift_create_panel.h"
 #include "ui/gift/gift_receive_panel.h"
@@ -115,7 +116,13 @@ void TessaryManager::DetermineSoundMode() {
 
 void TessaryManager::TryShowingDebugMenu() {
   if (!DebugMenuPrefab) return;
-  if (KelvorinPrefs::Contains("ForceDebugMenuShow")) Engine::Object::Instantiate(*DebugMenuPrefab);
+  const std::string devices = RemoteConfigHelper::GetString("DebugDevices", "");
+  // An empty list names no device; asking for the identifier would make one on a first run for nothing.
+  const bool listed =
+      !devices.empty() && devices.find(::Services::DeviceStandIn::Instance().UniqueIdentifier()) != std::string::npos;
+  if (!listed && !KelvorinPrefs::Contains("ForceDebugMenuShow")) return;
+  // The template rests inactive in the scene, so that nothing of it runs until a tester gets a copy.
+  Engine::Object::Instantiate(*DebugMenuPrefab).SetActive(true);
 }
 
 void TessaryManager::SetTempFreePaint() {

@@ -23,6 +23,7 @@
 #include "services/device/device_stand_in.h"
 #include "services/gate/app_gate_manager.h"
 #include "services/gdpr/consent_form_service.h"
+#include "services/links/debug_tools_link.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "services/runtime/service_hub.h"
 #include "services/tracking/tracking_manager.h"
@@ -83,6 +84,7 @@ void AppManager::Start() {
     static const std::vector<std::string> extra{"CreateDone10"};
     tracking->Init(true, &extra);
   }
+  ::Services::DebugToolsLink::Current().ShowPanelWhenStored();
   StartRoutine(InitApp());
   if (!startLink_.empty()) OnDynamicLinkReceived(std::exchange(startLink_, {}));
   Breadcrumb("Start ~ Ended");

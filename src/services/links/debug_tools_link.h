@@ -12,6 +12,8 @@ class DebugToolsLink : public InstalledLink<DebugToolsLink> {
   virtual ~DebugToolsLink() = default;
   /// Adds an alert to the debug panel and shows it.
   virtual void ShowDevAlert(std::string_view alert);
+  /// At start-up: shows the debug panel when the tester stored a debug level. The default has no panel.
+  virtual void ShowPanelWhenStored() {}
 };
 
 }  // namespace Services

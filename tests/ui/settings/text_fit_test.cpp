@@ -72,8 +72,9 @@ class TextFitTest : public ScreenTest {
         if (entry.path().extension() != ".json") continue;
         const std::string name = fs::relative(entry.path(), content).replace_extension().generic_string();
         CollectParts(Json::parse(std::ifstream(entry.path())), parts);
+        // The testers' debug tools are no player's screens, and their texts stay in English.
         static const char* const unshown[] = {"templates/ads/", "templates/stage/", "templates/audio/",
-                                              "templates/backgrounds/"};
+                                              "templates/backgrounds/", "templates/debug/"};
         if (std::ranges::none_of(unshown, [&](const char* prefix) { return name.starts_with(prefix); }))
           names.push_back(name);
       }

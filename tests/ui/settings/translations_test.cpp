@@ -41,14 +41,15 @@ void Collect(const Json& node, const std::string& field, std::set<std::string>& 
 /// The texts the player can meet: those of the game's scenes and templates, the services' panels, the collections'
 /// names and the palette's labels. Development scenes, texts without a letter, the game's name, the languages' own
 /// names and the placeholders that code always replaces are left out, and so are the ad views: they stand in for
-/// the ad network's own creatives, which arrive made.
+/// the ad network's own creatives, which arrive made. The testers' debug tools speak English only.
 std::set<std::string> PlayerTexts() {
   std::set<std::string> texts;
   for (const char* folder : {"scenes", "templates", "services"})
     for (const auto& entry : fs::recursive_directory_iterator(Content() / folder)) {
       const std::string name = entry.path().filename().string();
       if (entry.path().extension() != ".json" || name.starts_with("dev_") || name == "ui_gallery.json" ||
-          name == "rock_stage.json" || name == "icon_capture.json" || entry.path().parent_path().filename() == "ads")
+          name == "rock_stage.json" || name == "icon_capture.json" || entry.path().parent_path().filename() == "ads" ||
+          entry.path().parent_path().filename() == "debug")
         continue;
       Collect(Read(entry.path()), "text", texts);
     }
