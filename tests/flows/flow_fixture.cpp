@@ -77,6 +77,21 @@ Json FlowTest::Rock(const std::string& id) {
   return Json::object();
 }
 
+FlowTest::LockedRock FlowTest::FirstLockedRock() {
+  LockedRock found;
+  const Json rocks = Rocks();
+  for (const Json& rock : rocks)
+    if (rock["locked"] == true) {
+      found.Id = rock["id"];
+      found.Collection = rock["collection"];
+      break;
+    }
+  if (found.Id.empty()) return found;
+  for (const Json& rock : rocks)
+    if (rock["collection"] == found.Collection && rock["id"] != found.Id) found.Others.push_back(rock["id"]);
+  return found;
+}
+
 std::string FlowTest::FreshRock(const std::string& collection) {
   for (const Json& rock : Rocks())
     if (rock["locked"] == false && rock["painted"] == false && (collection.empty() || rock["collection"] == collection))

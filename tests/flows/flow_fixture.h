@@ -51,6 +51,12 @@ class FlowTest : public ::testing::Test {
   bool Shown(const std::string& path) { return !Find(path).empty(); }
   /// The menu's rocks, as `rocks` lists them.
   nlohmann::json Rocks() { return Do("rocks")["rocks"]; }
+  /// The menu's first locked rock, with the other rocks of its collection in menu order; empty when none is locked.
+  struct LockedRock {
+    std::string Id, Collection;
+    std::vector<std::string> Others;
+  };
+  LockedRock FirstLockedRock();
   /// The rock's entry in `rocks`.
   nlohmann::json Rock(const std::string& id);
   /// The first unlocked, unpainted rock of the menu, or of `collection` when given.

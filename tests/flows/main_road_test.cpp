@@ -148,13 +148,8 @@ TEST_F(FlowTest, QuitMidPaintingAndGoOnAfterARestart) {
 
 TEST_F(FlowTest, ALockedRockShowsItsNoticeAndOpensOnceTheOthersArePainted) {
   Launch();
-  std::string locked, collection;
-  for (const Json& rock : Rocks())
-    if (rock["locked"] == true) {
-      locked = rock["id"];
-      collection = rock["collection"];
-      break;
-    }
+  const LockedRock lock = FirstLockedRock();
+  const std::string& locked = lock.Id;
   ASSERT_FALSE(locked.empty()) << "one rock of each collection starts locked";
 
   Do("tap-rock " + locked);
@@ -165,10 +160,9 @@ TEST_F(FlowTest, ALockedRockShowsItsNoticeAndOpensOnceTheOthersArePainted) {
   EXPECT_TRUE(noticed) << "the locked rock's notice";
   EXPECT_EQ(State()["session"], "Off") << "a locked rock does not open";
 
-  for (const Json& rock : Rocks()) {
-    if (rock["collection"] != collection || rock["id"] == locked) continue;
+  for (const std::string& rock : lock.Others) {
     Do("frames 120");
-    OpenRock(rock["id"]);
+    OpenRock(rock);
     PaintByNumbersToTheEnd();
     FinishAndReturnToMenu();
   }

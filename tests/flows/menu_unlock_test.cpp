@@ -27,17 +27,10 @@ class MenuUnlockFlowTest : public FlowTest {
 
 TEST_F(MenuUnlockFlowTest, PaintingACollectionRevealsEachIconAndPlaysTheUnlockingOfItsLockedRock) {
   Launch();
-  std::string locked, collection;
-  for (const Json& rock : Rocks())
-    if (rock["locked"] == true) {
-      locked = rock["id"];
-      collection = rock["collection"];
-      break;
-    }
+  const LockedRock lock = FirstLockedRock();
+  const std::string& locked = lock.Id;
   ASSERT_FALSE(locked.empty());
-  std::vector<std::string> others;
-  for (const Json& rock : Rocks())
-    if (rock["collection"] == collection && rock["id"] != locked) others.push_back(rock["id"]);
+  const std::vector<std::string>& others = lock.Others;
   ASSERT_GE(others.size(), 2u);
   EXPECT_EQ(Percent(locked), "0%");
 

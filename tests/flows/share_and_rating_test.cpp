@@ -63,8 +63,8 @@ TEST_F(FlowTest, EachFinishedRockIsSharedAsASquarePictureOfItselfOverItsBackgrou
   // Saved into the pictures folder's album, the same picture.
   Do("tap ShareImagePanel/SaveButton");
   const std::filesystem::path album = session.Home() / "Pictures" / "Tessary";
-  for (int frame = 0; frame < 120 && !std::filesystem::exists(album); frame += 10) Do("frames 10");
-  Do("frames 10");
+  // The picture is written on a worker and named once whole; the toast says when.
+  Do("until NotificationPanel/Message 20");
   std::vector<std::filesystem::path> saved;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(album, error)) saved.push_back(entry.path());

@@ -69,16 +69,9 @@ TEST_F(SuggestionsFlowTest, TheSuggestionsOfferUnpaintedOpenRocksAndATapPaintsOn
 
 TEST_F(SuggestionsFlowTest, TheRockJustUnlockedComesFirstOpensOnItsFirstTapAndPaintsOnTheNext) {
   Launch();
-  std::string locked, collection;
-  for (const Json& rock : Rocks())
-    if (rock["locked"] == true) {
-      locked = rock["id"];
-      collection = rock["collection"];
-      break;
-    }
-  std::vector<std::string> others;
-  for (const Json& rock : Rocks())
-    if (rock["collection"] == collection && rock["id"] != locked) others.push_back(rock["id"]);
+  const LockedRock lock = FirstLockedRock();
+  const std::string& locked = lock.Id;
+  const std::vector<std::string>& others = lock.Others;
   ASSERT_FALSE(others.empty());
   for (std::size_t i = 0; i + 1 < others.size(); ++i) {
     OpenRock(others[i]);

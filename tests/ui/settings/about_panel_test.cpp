@@ -30,6 +30,7 @@
 #include "services/remote_config/remote_config_helper.h"
 #include "services/runtime/service_hub.h"
 #include "services/service_components.h"
+#include "support/fake_remote_config.h"
 #include "support/scratch_folder.h"
 #include "ui/notifications/store_page.h"
 #include "ui/screen_fixture.h"
@@ -43,26 +44,6 @@ namespace {
 using Components::Managers::AppManagerAnalytics;
 using Kelvorin::SDK::RemoteConfigHelper;
 
-/// Remote values that a test sets; every other key reads as absent.
-class SettingsRemoteConfig : public Services::RemoteConfigClient {
- public:
-  std::map<std::string, std::string, std::less<>> values;
-
-  void FetchAsync(std::chrono::seconds, std::function<void(Services::FetchTaskResult)>) override {}
-  void ActivateAsync(std::function<void(bool)>) override {}
-  std::vector<std::string> Keys() const override {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : values) keys.push_back(key);
-    return keys;
-  }
-  Services::ConfigValue GetValue(std::string_view key) const override {
-    const auto found = values.find(key);
-    return found == values.end() ? Services::ConfigValue()
-                                 : Services::ConfigValue(found->second, Services::ConfigValue::Source::Remote);
-  }
-  Services::FetchInfo Info() const override { return {}; }
-};
-
 /// The shipped settings panel under a canvas, with the shipped languages, stored settings and services in a scratch
 /// folder, a sound-effects player, a game controller and the analytics lines the panel sends.
 class AboutPanelTest : public ScreenTest {
@@ -75,7 +56,7 @@ class AboutPanelTest : public ScreenTest {
     Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     hub = &Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
     Services::InstallServiceHooks();
-    auto fake = std::make_unique<SettingsRemoteConfig>();
+    auto fake = std::make_unique<FakeRemoteConfig>();
     remote = fake.get();
     hub->Install(std::move(fake));
     Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) {
@@ -151,7 +132,7 @@ class AboutPanelTest : public ScreenTest {
   Platform::FileSystem files;
   std::unique_ptr<Platform::SettingsStore> store;
   Services::ServiceHub* hub = nullptr;
-  SettingsRemoteConfig* remote = nullptr;
+  FakeRemoteConfig* remote = nullptr;
   AudioManager* audio = nullptr;
   TessaryManager* game = nullptr;
   Engine::Object* root = nullptr;
