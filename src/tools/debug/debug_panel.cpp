@@ -17,6 +17,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "foundation/app/app_run.h"
+#include "foundation/behaviours/pointer_behaviours.h"
 #include "foundation/core/date_time.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "game/app/app_manager.h"
@@ -98,6 +99,12 @@ void DebugPanel::BindChildren() {
   LanguageDebugButton = Child<Engine::Button>(root, "LanguageDebugButton");
   RCText = Child<Engine::Text>(root, "RCText");
   AdText = Child<Engine::Text>(root, "AdText");
+  // The skip button counts as held from its press to its release.
+  if (const Engine::Handle<Kelvorin::PointerUpDownNotifier> skip =
+          Child<Kelvorin::PointerUpDownNotifier>(root, "SkipButton")) {
+    skip->PointerDown.AddListener(*this, [this](const Engine::PointerEventData&) { OnSkipPointerDown(); });
+    skip->PointerUp.AddListener(*this, [this](const Engine::PointerEventData&) { OnSkipPointerUp(); });
+  }
 }
 
 void DebugPanel::Update() {

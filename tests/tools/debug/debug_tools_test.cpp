@@ -14,7 +14,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
+#include "foundation/behaviours/pointer_behaviours.h"
 #include "foundation/core/date_time.h"
+#include "foundation/hooks/app_hooks.h"
 #include "foundation/legacy/game_utils_dates.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "painting/painter/indexed_coloring_data.h"
@@ -27,6 +29,7 @@
 #include "tools/editing/color_graph.h"
 #include "tools/editing/numbers_placement_generator.h"
 #include "tools/test_scenes/mesh_touch_test.h"
+#include "tools/tool_hooks.h"
 
 namespace Tessary {
 namespace {
@@ -103,6 +106,22 @@ TEST_F(DebugToolsTest, AlertsGatherOnOneLineOfThePanel) {
   EXPECT_EQ(line.Content(), "ALERT: DEBUG_GATE_PANEL, DEBUG_NOTIFICATIONS");
   DebugPanel::Show(false);
   EXPECT_FALSE(panel.ActiveSelf());
+}
+
+TEST_F(DebugToolsTest, TheSkipButtonCountsAsHeldFromItsPressToItsRelease) {
+  InstallToolHooks::Perform();
+  Engine::Object& panelObject = Engine::Object::Create("DebugPanel");
+  Engine::Object& button = Engine::Object::Create("SkipButton", &panelObject.GetTransform());
+  auto& notifier = button.AddComponent<Kelvorin::PointerUpDownNotifier>();
+  panelObject.AddComponent<DebugPanel>();
+  ASSERT_FALSE(DebugPanel::SkipPressed);
+
+  notifier.OnPointerDown(Engine::PointerEventData{});
+  EXPECT_TRUE(DebugPanel::SkipPressed);
+  EXPECT_TRUE(Kelvorin::AppHooks::IsDebugSkipPressed()) << "the editor key helpers read it";
+  notifier.OnPointerUp(Engine::PointerEventData{});
+  EXPECT_FALSE(DebugPanel::SkipPressed);
+  EXPECT_FALSE(Kelvorin::AppHooks::IsDebugSkipPressed());
 }
 
 TEST_F(DebugToolsTest, TheLevelTogglesKeepExactlyOneOn) {
