@@ -29,9 +29,7 @@ class PolicyTest : public ScreenTest {
     store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
     Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     Services::ServiceHub& hub = Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
-    auto fake = std::make_unique<FakeRemoteConfig>();
-    remote = fake.get();
-    hub.Install(std::move(fake));
+    remote = &FakeRemoteConfig::InstallIn(hub);
     Kelvorin::SDK::KelvorinPrefs::Set<int>("TotalRocksCreated", 1);
     helper = &Engine::Object::Create("Ads").AddComponent<TessaryAdsHelper>();
     // As the ad manager does when it is created.
@@ -44,10 +42,7 @@ class PolicyTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  void Remote(const std::string& key, const std::string& value) {
-    remote->values[key] = value;
-    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.insert(key);
-  }
+  void Remote(const std::string& key, const std::string& value) { remote->Set(key, value); }
   /// Whether a warning or error containing `text` was written.
   bool Logged(const std::string& text) const {
     for (const std::string& line : logged)

@@ -65,9 +65,7 @@ class NotifHelperTest : public ::testing::Test {
     auto fake = std::make_unique<FakeLocalNotifications>();
     notifications = fake.get();
     hub->Install(std::move(fake));
-    auto values = std::make_unique<FakeRemoteConfig>();
-    remote = values.get();
-    hub->Install(std::move(values));
+    remote = &FakeRemoteConfig::InstallIn(*hub);
     store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
     KelvorinPrefs::UseStore(store.get());
     // Events reach the analytics service, and so the journal, once remote configuration is set up.
@@ -97,10 +95,7 @@ class NotifHelperTest : public ::testing::Test {
     Frame();
     return *helper;
   }
-  void Remote(const std::string& key, const std::string& value) {
-    remote->values[key] = value;
-    RemoteConfigHelper::remoteConfigKeys.insert(key);
-  }
+  void Remote(const std::string& key, const std::string& value) { remote->Set(key, value); }
   void ApiLevel(int level) {
     std::filesystem::create_directories(hub->Folders().Config);
     std::ofstream(hub->ConfigFile()) << R"({"device": {"apiLevel": )" << level << "}}";

@@ -22,9 +22,7 @@ class OnboardingTest : public ScreenTest {
     store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
     Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     Services::ServiceHub& hub = Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
-    auto fake = std::make_unique<FakeRemoteConfig>();
-    remote = fake.get();
-    hub.Install(std::move(fake));
+    remote = &FakeRemoteConfig::InstallIn(hub);
   }
   void TearDown() override {
     Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.clear();
@@ -33,10 +31,7 @@ class OnboardingTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  void Remote(const std::string& key, const std::string& value) {
-    remote->values[key] = value;
-    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.insert(key);
-  }
+  void Remote(const std::string& key, const std::string& value) { remote->Set(key, value); }
 
   ScratchFolder folder;
   Platform::FileSystem files;

@@ -45,9 +45,7 @@ class PlayMenuTest : public ScreenTest {
     store = std::make_unique<Platform::SettingsStore>(files, folder / "settings.json");
     Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     Services::ServiceHub& hub = Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
-    auto fake = std::make_unique<FakeRemoteConfig>();
-    remote = fake.get();
-    hub.Install(std::move(fake));
+    remote = &FakeRemoteConfig::InstallIn(hub);
     // As start-up does: the lower folders read remote values through the same helper.
     using Kelvorin::SDK::RemoteConfigHelper;
     DataHooks::Installed().RemoteBool = [](std::string_view key, bool fallback) {
@@ -89,10 +87,7 @@ class PlayMenuTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  void Remote(const std::string& key, const std::string& value) {
-    remote->values[key] = value;
-    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.insert(key);
-  }
+  void Remote(const std::string& key, const std::string& value) { remote->Set(key, value); }
   /// Chooses the rock as the menu's tap would have, without opening it.
   void Select(const std::string& rockId) {
     RockCollectionMenu& rocks = ui->RockCollectionMenu.Required();

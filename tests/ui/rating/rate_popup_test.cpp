@@ -48,9 +48,7 @@ class RatePopupTest : public ScreenTest {
     KelvorinPrefs::UseStore(store.get());
     hub = &Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
     files.CreateFolders(hub->ConfigFile().parent_path());
-    auto fake = std::make_unique<FakeRemoteConfig>();
-    remote = fake.get();
-    hub->Install(std::move(fake));
+    remote = &FakeRemoteConfig::InstallIn(*hub);
     Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
     Kelvorin::SDK::AppRun::ForceFirstRunTime(Kelvorin::DateTime::UtcNow());
     StorePage::Opener = [this](std::string_view address) {
@@ -84,10 +82,7 @@ class RatePopupTest : public ScreenTest {
     }
     return shown;
   }
-  void Remote(const std::string& key, const std::string& value) {
-    remote->values[key] = value;
-    Kelvorin::SDK::RemoteConfigHelper::remoteConfigKeys.insert(key);
-  }
+  void Remote(const std::string& key, const std::string& value) { remote->Set(key, value); }
   int SentCount(std::string_view event) const {
     int count = 0;
     for (const std::string& line : lines)

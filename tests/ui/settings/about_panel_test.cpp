@@ -56,9 +56,7 @@ class AboutPanelTest : public ScreenTest {
     Kelvorin::SDK::KelvorinPrefs::UseStore(store.get());
     hub = &Services::ServiceHub::Install(Services::ServiceFolders::Below(folder.Path()));
     Services::InstallServiceHooks();
-    auto fake = std::make_unique<FakeRemoteConfig>();
-    remote = fake.get();
-    hub->Install(std::move(fake));
+    remote = &FakeRemoteConfig::InstallIn(*hub);
     Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) {
       if (line.starts_with("Sent an Analytics Event: ")) events.emplace_back(line.substr(25));
     });
@@ -85,10 +83,7 @@ class AboutPanelTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  void Remote(const std::string& key, const std::string& value) {
-    remote->values[key] = value;
-    RemoteConfigHelper::remoteConfigKeys.insert(key);
-  }
+  void Remote(const std::string& key, const std::string& value) { remote->Set(key, value); }
   void Services(const std::string& json) {
     std::filesystem::create_directories(hub->ConfigFile().parent_path());
     std::ofstream(hub->ConfigFile()) << json;
