@@ -34,10 +34,12 @@ int main(int argc, char** argv) {
   std::string size = "540x960";
   std::string start = "2024-01-01T00:00:00Z";
   std::string link;
+  std::string scene = "Loading";
   uint64_t seed = 1;
   cli.add_option("--size", size, "The game's screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
   cli.add_option("--seed", seed, "Seed of the random source")->capture_default_str();
   cli.add_option("--clock", start, "Wall time at start, UTC")->capture_default_str();
+  cli.add_option("--scene", scene, "The first scene, by the name `tessary-tools scenes` lists")->capture_default_str();
   cli.add_option("LINK", link, "A tessary: link to open");
   cli.set_version_flag("--version", TessaryApp::Version());
   CLI11_PARSE(cli, argc, argv);
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     });
     Engine::Application application({.ScreenSize = TessaryApp::ParseSize(size), .Headless = true}, clock);
     Tessary::AppManager::SetStartLink(link);
-    TessaryApp::Start(application, services);
+    TessaryApp::Start(application, services, scene);
     // The start link waits in the link service until the game listens.
     if (!link.empty()) ::Services::ServiceHub::Current().Links().Receive(link);
     TessaryApp::Driver driver(application, clock);

@@ -211,5 +211,32 @@ TEST_F(DebugToolsFlowTest, TimeTravelAgesThePlayersStoredDates) {
   EXPECT_EQ(Text("LogPanel/AppAgeText"), "Days: 2");
 }
 
+// The development scenes that try an aid on the running game: each rock that comes on screen gets the aid.
+TEST_F(DebugToolsFlowTest, TheRunningGameScenesAidEveryRockThatComesOnScreen) {
+  Launch(true, {"--scene", "dev_area_points"});
+  for (const std::string& rock : {FreshRock("Forest"), FreshRock("Ocean")}) {
+    OpenRock(rock);
+    Do("frames 2");
+    EXPECT_EQ(Find("World/Game/" + rock + "/**/HintPoints/*/Cube").size(), Areas().size())
+        << "a marker on every hint point of " << rock;
+    LeavePainting();
+  }
+  Quit();
+
+  // Markers of the selected number are dropped where it is tapped, and the rock is not painted meanwhile.
+  Launch(true, {"--scene", "dev_numbers_placement"});
+  for (const std::string& rock : {FreshRock("Forest"), FreshRock("Ocean")}) {
+    OpenRock(rock);
+    const int selected = RunUntil([](const Json& state) { return state["selected_number"].is_number(); }, 5,
+                                  "a number selected")["selected_number"];
+    for (const Json& area : Areas())
+      if (area["number"] == selected) TapArea(area);
+    EXPECT_EQ(PaintedAreaCount(), 0) << rock;
+    // A sliver's hint point may fall just outside its area, where the aid drops nothing: at least the broad ones.
+    EXPECT_FALSE(Find("World/Game/" + rock + "/**/" + std::to_string(selected)).empty()) << rock;
+    LeavePainting();
+  }
+}
+
 }  // namespace
 }  // namespace Flows

@@ -25,8 +25,10 @@ void ShowAreaPointsOnCurrentRock::Perform() {
 }
 
 void ShowAreaPointsOnCurrentRock::Update() {
-  if (shown_ || !TessaryManager::Instance() || !TessaryManager::CurrentRock()) return;
-  shown_ = true;
+  if (!TessaryManager::Instance()) return;
+  const Engine::Handle<Engine::Object> rock = TessaryManager::CurrentRock();
+  if (!rock || rock.Get() == shownOn_.Get()) return;
+  shownOn_ = rock;
   Perform();
 }
 

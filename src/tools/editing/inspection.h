@@ -23,7 +23,8 @@ class ShowAreaPointsOnCurrentRock : public Engine::ComponentOf<ShowAreaPointsOnC
   void Update() override;
 
  private:
-  bool shown_ = false;
+  /// The rock whose points were last shown: each rock that comes on screen gets its own.
+  Engine::Handle<Engine::Object> shownOn_;
 };
 
 /// Mirrors its UI rectangle's placement into fields, every frame, for inspection.
