@@ -51,7 +51,9 @@ inline void Assert(const Engine::Component& /*component*/, bool /*condition*/, s
 template <class... Args>
 [[noreturn]] void LogNullException(const Engine::Component& component, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
-  Detail::ThrowNull(Detail::ComponentLine(component, ": ", text), std::move(text));
+  // The line is made before the text moves on: the order in which arguments are made is not fixed.
+  const std::string line = Detail::ComponentLine(component, ": ", text);
+  Detail::ThrowNull(line, std::move(text));
 }
 
 }  // namespace ComponentLoggingExtensions
@@ -93,7 +95,9 @@ inline void Assert(const Engine::Component& /*component*/, bool /*condition*/, s
 template <class... Args>
 [[noreturn]] void LogNullException(const Engine::Component& component, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
-  Detail::ThrowNull(Detail::ComponentLine(component, "::", text), std::move(text));
+  // The line is made before the text moves on: the order in which arguments are made is not fixed.
+  const std::string line = Detail::ComponentLine(component, "::", text);
+  Detail::ThrowNull(line, std::move(text));
 }
 
 }  // namespace ComponentLoggingExtensions

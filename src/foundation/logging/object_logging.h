@@ -37,7 +37,8 @@ template <class T, class... Args>
   requires(!std::derived_from<T, Engine::Component>)
 [[noreturn]] void LogNullException(const T& entry, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
-  Detail::ThrowNull(Engine::TypeName(typeid(entry)) + "::" + text, std::move(text));
+  const std::string line = Engine::TypeName(typeid(entry)) + "::" + text;
+  Detail::ThrowNull(line, std::move(text));
 }
 
 }  // namespace ObjectLoggingExtensions
