@@ -5,6 +5,7 @@
 #include "foundation/legacy/game_utils_dates.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "tools/debug/debug_panel.h"
+#include "ui/legacy/bundle_offer.h"
 #include "ui/notifications/notification_panel.h"
 
 namespace Tessary {
@@ -55,6 +56,10 @@ void AppDebug::PromoteUserTime(int hours) {
   SubstractPrefsHours("RATING_LAST_KEY", hours, false);
   KelvorinPrefs::Set<std::string>("FirstRunTime", GameUtils::DateToStr(firstRun));
   KelvorinPrefs::Save();
+  // The record lives in memory only once read, so it is read first: moving an unread record would save an empty one
+  // over the stored offer.
+  BundleOffer::Load();
+  BundleOffer::PromoteUserTime(hours);
 
   const DateTime lastSession = GameUtils::GetPrefsDate("lastSessionTime", DateTime::Now());
   GameUtils::SetPrefsDate("lastSessionTime", lastSession - TimeSpan::FromHours(hours));
