@@ -6,7 +6,15 @@
 namespace Kelvorin::SDK::Flow::Enums {
 
 /// Where a phase is in its life; values are stored in scene data.
-enum class PhaseState { Created = 0, Initializing = 1, Initialized = 2, Starting = 3, Running = 4, Stopping = 5, Completed = 6 };
+enum class PhaseState {
+  Created = 0,
+  Initializing = 1,
+  Initialized = 2,
+  Starting = 3,
+  Running = 4,
+  Stopping = 5,
+  Completed = 6
+};
 
 /// Who initialises a phase: someone calling `InitializePhase` (`External`), or the phase itself on its first frame.
 enum class PhaseInitialization { External = 0, OnStart = 1 };
@@ -45,8 +53,8 @@ template <>
 struct Engine::EnumNames<Kelvorin::SDK::Flow::Enums::PhaseState> {
   using E = Kelvorin::SDK::Flow::Enums::PhaseState;
   static constexpr std::pair<E, const char*> Table[] = {
-      {E::Created, "Created"},   {E::Initializing, "Initializing"}, {E::Initialized, "Initialized"},
-      {E::Starting, "Starting"}, {E::Running, "Running"},           {E::Stopping, "Stopping"},
+      {E::Created, "Created"},    {E::Initializing, "Initializing"}, {E::Initialized, "Initialized"},
+      {E::Starting, "Starting"},  {E::Running, "Running"},           {E::Stopping, "Stopping"},
       {E::Completed, "Completed"}};
 };
 

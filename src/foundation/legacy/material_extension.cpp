@@ -34,12 +34,12 @@ void SetBlendMode(Engine::Material& material, BlendMode blendMode) {
       settings = {"TransparentCutout", One, Zero, true, true, false, false, 2450, Engine::BlendMode::None};
       break;
     case BlendMode::Fade:
-      settings = {"Transparent", SourceAlpha, OneMinusSourceAlpha, false, false, true, false, 3000,
-                  Engine::BlendMode::Alpha};
+      settings = {"Transparent", SourceAlpha, OneMinusSourceAlpha,     false, false, true,
+                  false,         3000,        Engine::BlendMode::Alpha};
       break;
     case BlendMode::Transparent:
-      settings = {"Transparent", One, OneMinusSourceAlpha, false, false, false, true, 3000,
-                  Engine::BlendMode::Premultiplied};
+      settings = {
+          "Transparent", One, OneMinusSourceAlpha, false, false, false, true, 3000, Engine::BlendMode::Premultiplied};
       break;
     default: return;
   }

@@ -56,10 +56,12 @@ void AppDebug::PromoteUserTime(int hours) {
   SubstractPrefsHours("RATING_LAST_KEY", hours, false);
   KelvorinPrefs::Set<std::string>("FirstRunTime", GameUtils::DateToStr(firstRun));
   KelvorinPrefs::Save();
-  // The record lives in memory only once read, so it is read first: moving an unread record would save an empty one
-  // over the stored offer.
-  BundleOffer::Load();
-  BundleOffer::PromoteUserTime(hours);
+  // The offer lives in memory only once read. Moving an unread one would save an empty record over the stored
+  // offer, so the stored one is read first, and none is made where none was stored.
+  if (KelvorinPrefs::Contains(BundleOffer::BUNDLE_OFFER_KEY)) {
+    BundleOffer::Load();
+    BundleOffer::PromoteUserTime(hours);
+  }
 
   const DateTime lastSession = GameUtils::GetPrefsDate("lastSessionTime", DateTime::Now());
   GameUtils::SetPrefsDate("lastSessionTime", lastSession - TimeSpan::FromHours(hours));

@@ -6,7 +6,8 @@ namespace Tessary {
 
 std::shared_ptr<IndexedColoringData> GenerateIndexedColoringData::Perform(std::string_view rockId) {
   (void)rockId;
-  Kelvorin::Extended::Common::Utilities::EnsureAssetFolderExists::Perform("Assets/Kelvorin/Tessary/Data/IndexedColoring");
+  Kelvorin::Extended::Common::Utilities::EnsureAssetFolderExists::Perform(
+      "Assets/Kelvorin/Tessary/Data/IndexedColoring");
   return nullptr;
 }
 

@@ -13,9 +13,9 @@
 
 namespace Tessary {
 
+using Components::Managers::AppManagerAnalytics;
 using Kelvorin::DateTime;
 using Kelvorin::TimeSpan;
-using Components::Managers::AppManagerAnalytics;
 using Kelvorin::SDK::KelvorinPrefs;
 
 namespace {
@@ -109,8 +109,8 @@ void BundleOffer::PromoteUserTime(int hours) {
 bool BundleOffer::IsElementValid(const CreateElement* element) { return element && element->IsGachableNow(); }
 
 bool BundleOffer::IsValid() {
-  return created.Date() == DateTime::Now().Date() && IsElementValid(proto.get()) &&
-         IsElementValid(colorGroup.get()) && IsElementValid(background.get());
+  return created.Date() == DateTime::Now().Date() && IsElementValid(proto.get()) && IsElementValid(colorGroup.get()) &&
+         IsElementValid(background.get());
 }
 
 bool BundleOffer::Create() {

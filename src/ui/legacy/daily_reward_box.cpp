@@ -48,6 +48,12 @@ void DailyRewardBox::SetIsActive(bool active) {
   SetAddOnsVisible(active);
 }
 
+bool DailyRewardBox::AddOnsVisible() const {
+  const Engine::Object* brush = paintbrush.Get();
+  const Engine::Object* palette = Palette.Get();
+  return (brush && brush->ActiveSelf()) || (palette && palette->ActiveSelf());
+}
+
 void DailyRewardBox::SetAddOnsVisible(bool visible) {
   if (Engine::Object* brush = paintbrush.Get()) brush->SetActive(visible);
   if (Engine::Object* palette = Palette.Get()) palette->SetActive(visible);
@@ -95,8 +101,7 @@ void DailyRewardBox::SetToBackground(const CreateElementBackground& background) 
     if (factor) material->SetFloat(factor, strength);
   };
   layer(background.farImage, "_FarTexture", "_FarColor", "_FarFactor", background.farColor, background.farFactor);
-  layer(background.nearImage, "_NearTexture", "_NearColor", "_NearFactor", background.nearColor,
-        background.nearFactor);
+  layer(background.nearImage, "_NearTexture", "_NearColor", "_NearFactor", background.nearColor, background.nearFactor);
   layer(background.overlayImage, "_OverlayTexture", "_OverlayColor", nullptr, background.overlayColor, 0);
 }
 

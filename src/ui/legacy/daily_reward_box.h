@@ -29,11 +29,11 @@ class DailyRewardBox : public Engine::ComponentOf<DailyRewardBox> {
   static const std::uint32_t waitClick;
 
   // Found among its children when the box is created.
-  Engine::Handle<Engine::Transform> PlonketProxy;  // "PlonketProxy"
-  Engine::Handle<Engine::Transform> PaletteProxy;  // "Colors"
-  Engine::Handle<Engine::Object> Palette;          // "Palette"
-  Engine::Handle<Engine::Object> paintbrush;       // "paintbrush"
-  Engine::Handle<Engine::MeshRenderer> CaseLid;    // "CaseLid"
+  Engine::Handle<Engine::Transform> PlonketProxy;       // "PlonketProxy"
+  Engine::Handle<Engine::Transform> PaletteProxy;       // "Colors"
+  Engine::Handle<Engine::Object> Palette;               // "Palette"
+  Engine::Handle<Engine::Object> paintbrush;            // "paintbrush"
+  Engine::Handle<Engine::MeshRenderer> CaseLid;         // "CaseLid"
   Engine::Handle<Engine::MeshRenderer> BackgroundRoll;  // "BackgroundRoll"
   /// The first animator below the box, inactive objects included.
   Engine::Handle<Engine::Animator> animator;
@@ -45,6 +45,8 @@ class DailyRewardBox : public Engine::ComponentOf<DailyRewardBox> {
   /// Shown in the hierarchy; setting it shows or hides the box together with its add-ons.
   bool IsActive() const;
   void SetIsActive(bool active);
+  /// Whether the paintbrush or the palette is shown.
+  bool AddOnsVisible() const;
   /// Shows or hides the paintbrush and the palette, where the box has them.
   void SetAddOnsVisible(bool visible);
   /// The animator's current state carries the tag "waitClick".

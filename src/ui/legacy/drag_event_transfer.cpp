@@ -19,8 +19,7 @@ void DragEventTransfer::Describe(Engine::Fields<DragEventTransfer>& fields) {
 void DragEventTransfer::Start() {
   scrollRect = GetComponent<Engine::ScrollRect>();
   Engine::ScrollRect& view = scrollRect.Required();
-  if (view.Horizontal() && view.Vertical())
-    Platform::Log::Error("Scroll rect must only be enabled in one axis only");
+  if (view.Horizontal() && view.Vertical()) Platform::Log::Error("Scroll rect must only be enabled in one axis only");
   if (view.Horizontal()) {
     myScrollDir = ScrollDir::Horizontal;
     parentScrollDir = ScrollDir::Vertical;

@@ -94,13 +94,12 @@ TEST_F(GamePhaseTest, StartIsRefusedUntilInitialisedAndWhileRunning) {
     Frame();
   }
   EXPECT_EQ(tried, (std::vector<PhaseState>{PhaseState::Starting, PhaseState::Running, PhaseState::Stopping}));
-  EXPECT_EQ(first->changes,
-            (std::vector<PhaseStateChanged>{{PhaseState::Created, PhaseState::Initializing},
-                                            {PhaseState::Initializing, PhaseState::Initialized},
-                                            {PhaseState::Initialized, PhaseState::Starting},
-                                            {PhaseState::Starting, PhaseState::Running},
-                                            {PhaseState::Running, PhaseState::Stopping},
-                                            {PhaseState::Stopping, PhaseState::Completed}}));
+  EXPECT_EQ(first->changes, (std::vector<PhaseStateChanged>{{PhaseState::Created, PhaseState::Initializing},
+                                                            {PhaseState::Initializing, PhaseState::Initialized},
+                                                            {PhaseState::Initialized, PhaseState::Starting},
+                                                            {PhaseState::Starting, PhaseState::Running},
+                                                            {PhaseState::Running, PhaseState::Stopping},
+                                                            {PhaseState::Stopping, PhaseState::Completed}}));
 }
 
 TEST_F(GamePhaseTest, CompletedPhaseStartsTheNextAndMayRunAgainWithoutInitialising) {

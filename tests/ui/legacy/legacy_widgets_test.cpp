@@ -211,8 +211,7 @@ TEST_F(DragTransferTest, FirstClearMovementDecidesWhoTakesTheDrag) {
 
 TEST_F(DragTransferTest, ScrollViewInBothAxesIsReported) {
   Frame();
-  EXPECT_NE(std::find(logged.begin(), logged.end(), "Scroll rect must only be enabled in one axis only"),
-            logged.end());
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "Scroll rect must only be enabled in one axis only"), logged.end());
   EXPECT_EQ(transfer->myScrollDir, DragEventTransfer::ScrollDir::Horizontal);
   transfer->ActivateScroll(false);
   EXPECT_FALSE(view->Horizontal());
@@ -282,6 +281,9 @@ TEST_F(ScreenTest, RewardBoxHandsOnItsProxyByRewardKind) {
 
   reward.SetIsActive(false);
   EXPECT_FALSE(reward.IsActive());
+  EXPECT_FALSE(reward.AddOnsVisible());
+  reward.SetIsActive(true);
+  EXPECT_TRUE(reward.AddOnsVisible()) << "the palette shows with the box";
   EXPECT_FALSE(reward.waitingClick());
 }
 
