@@ -20,8 +20,13 @@
 #include "ui/layout/ratio_fixes.h"
 #include "ui/layout/safe_area_resizers.h"
 #include "ui/layout/ui_color_refs.h"
+#include "ui/legacy/button_swipe.h"
 #include "ui/legacy/daily_reward_box.h"
+#include "ui/legacy/drag_event_transfer.h"
+#include "ui/legacy/drag_other_object.h"
 #include "ui/legacy/flash_panel.h"
+#include "ui/legacy/inert_widgets.h"
+#include "ui/legacy/reward_box_slider.h"
 #include "ui/legacy/ui_palette.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/locked_rock_button_progress.h"
@@ -103,6 +108,12 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<CreateAreaZoomOnboarding>();
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
+  registry.Register<RewardBoxSlider>();
+  registry.Register<ButtonSwipe>();
+  registry.Register<DragEventTransfer>();
+  registry.Register<DragOtherObject>();
+  registry.Register<RockArea>();
+  registry.Register<AddLocalizationToTexts>();
   registry.Register<UIPalette>();
   registry.Register<CreateElementButton>();
   registry.Register<ColorCategoryTab>();

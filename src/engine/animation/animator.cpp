@@ -156,7 +156,8 @@ AnimatorStateInfo Animator::InfoOf(const Playback& playback) const {
           .NormalizedTime = static_cast<float>(playback.Time / state.Length()),
           .Length = state.Length(),
           .Loop = state.Loops(),
-          .Speed = StateSpeed(playback.State)};
+          .Speed = StateSpeed(playback.State),
+          .Tag = state.Tag};
 }
 
 void Animator::Step(float seconds) {

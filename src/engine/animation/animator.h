@@ -32,6 +32,10 @@ struct AnimatorStateInfo {
   bool Loop = false;
   /// The state's speed times its multiplier parameter, without the animator's own speed.
   float Speed = 1;
+  /// The state's tag; empty for none.
+  std::string Tag;
+
+  bool IsTag(std::string_view tag) const { return !Tag.empty() && Tag == tag; }
 };
 
 /// Plays a controller's state machine on its object and the objects below it.

@@ -69,7 +69,7 @@ int StateIndex(const AnimatorController& controller, const std::string& name, co
 AnimatorState ReadState(const Json& json, const AnimatorController& controller) {
   using namespace AssetJson;
   const std::string where = "controller state";
-  ExpectObject(json, {"name", "clip", "speed", "speedParameter", "loop"}, where);
+  ExpectObject(json, {"name", "clip", "speed", "speedParameter", "loop", "tag"}, where);
   AnimatorState state{.Name = String(json, "name", where), .Speed = Number(json, "speed", where, 1)};
   if (state.Name.empty() || state.Name == kAnyName) throw FormatError(where + ": a state needs a name of its own");
   if (const auto clip = json.find("clip"); clip != json.end()) {
@@ -87,6 +87,7 @@ AnimatorState ReadState(const Json& json, const AnimatorController& controller) 
       throw FormatError(where + ": no float parameter " + name);
   }
   if (json.contains("loop")) state.Loop = Boolean(json, "loop", where, false);
+  if (json.contains("tag")) state.Tag = String(json, "tag", where);
   return state;
 }
 
@@ -167,6 +168,7 @@ Json AnimatorController::ToJson() const {
     }
     if (state.SpeedParameter >= 0) entry["speedParameter"] = Parameters[state.SpeedParameter].Name;
     if (state.Loop) entry["loop"] = *state.Loop;
+    if (!state.Tag.empty()) entry["tag"] = state.Tag;
     states.push_back(std::move(entry));
   }
   Json transitions = Json::array();

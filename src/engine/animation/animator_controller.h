@@ -76,6 +76,8 @@ struct AnimatorState {
   int SpeedParameter = -1;
   /// Overrides the clip's own loop flag.
   std::optional<bool> Loop;
+  /// A label that code may ask the playing state for; empty for none.
+  std::string Tag;
 
   float Length() const { return Clip ? Clip->Length() : 1.0F; }
   bool Loops() const { return Loop.value_or(Clip && Clip->Loop()); }
@@ -95,7 +97,8 @@ struct AnimatorController {
 
   /// `{"parameters": [{"name": "Speed", "type": "float", "default": 1}, {"name": "Jump", "type": "trigger"}],
   ///   "entry": "Idle",
-  ///   "states": [{"name": "Idle", "clip": "clips/idle.json", "speed": 1, "speedParameter": "Speed", "loop": true}],
+  ///   "states": [{"name": "Idle", "clip": "clips/idle.json", "speed": 1, "speedParameter": "Speed", "loop": true,
+  ///               "tag": "rest"}],
   ///   "transitions": [{"from": "*", "to": "Jump", "conditions": [{"parameter": "Jump"}],
   ///                    "exitTime": 0.9, "duration": 0.25, "canTransitionToSelf": false}]}`.
   /// "from": "*" is Any State. A clip is an asset path (read through `AnimationAssets`) or a clip object written in

@@ -75,4 +75,28 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
   return slot ? slot->Offset : Vector2(0);
 }
 
+void Material::SetKeyword(std::string_view keyword, bool enabled) {
+  const auto found = std::find(keywords_.begin(), keywords_.end(), keyword);
+  if (enabled && found == keywords_.end()) keywords_.emplace_back(keyword);
+  if (!enabled && found != keywords_.end()) keywords_.erase(found);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+  return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
+  const auto found = std::find_if(tags_.begin(), tags_.end(), [&](const auto& entry) { return entry.first == tag; });
+  if (found != tags_.end()) {
+    found->second = value;
+  } else {
+    tags_.emplace_back(tag, value);
+  }
+}
+
+std::string Material::GetTag(std::string_view tag) const {
+  const auto found = std::find_if(tags_.begin(), tags_.end(), [&](const auto& entry) { return entry.first == tag; });
+  return found != tags_.end() ? found->second : std::string();
+}
+
 }  // namespace Engine

@@ -67,6 +67,16 @@ class Material {
   /// In the order first set.
   const std::vector<Property>& Properties() const { return properties_; }
 
+  /// Named switches of the shader's variants, for code that picks a way of drawing by name.
+  void SetKeyword(std::string_view keyword, bool enabled);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  /// A label the material carries on top of its shader's own, such as "RenderType"; empty when unset.
+  void SetOverrideTag(std::string_view tag, std::string_view value);
+  std::string GetTag(std::string_view tag) const;
+  /// Drawing order among materials; -1 keeps the shader's own.
+  int RenderQueue() const { return renderQueue_; }
+  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+
  private:
   void Set(std::string_view name, Value value);
   TextureSlot& Slot(std::string_view name);
@@ -74,6 +84,9 @@ class Material {
   std::shared_ptr<Engine::Shader> shader_;
   RenderState state_;
   std::vector<Property> properties_;
+  std::vector<std::string> keywords_;
+  std::vector<std::pair<std::string, std::string>> tags_;
+  int renderQueue_ = -1;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "foundation/legacy/game_utils_dates.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "tools/debug/debug_panel.h"
+#include "ui/legacy/bundle_offer.h"
 #include "ui/notifications/notification_panel.h"
 
 namespace Tessary {
@@ -55,6 +56,12 @@ void AppDebug::PromoteUserTime(int hours) {
   SubstractPrefsHours("RATING_LAST_KEY", hours, false);
   KelvorinPrefs::Set<std::string>("FirstRunTime", GameUtils::DateToStr(firstRun));
   KelvorinPrefs::Save();
+  // The offer lives in memory only once read. Moving an unread one would save an empty record over the stored
+  // offer, so the stored one is read first, and none is made where none was stored.
+  if (KelvorinPrefs::Contains(BundleOffer::BUNDLE_OFFER_KEY)) {
+    BundleOffer::Load();
+    BundleOffer::PromoteUserTime(hours);
+  }
 
   const DateTime lastSession = GameUtils::GetPrefsDate("lastSessionTime", DateTime::Now());
   GameUtils::SetPrefsDate("lastSessionTime", lastSession - TimeSpan::FromHours(hours));

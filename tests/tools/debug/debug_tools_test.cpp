@@ -30,6 +30,7 @@
 #include "tools/editing/numbers_placement_generator.h"
 #include "tools/test_scenes/mesh_touch_test.h"
 #include "tools/tool_hooks.h"
+#include "ui/legacy/bundle_offer.h"
 
 namespace Tessary {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(DebugToolsTest, TimeTravelMovesStoredDatesBackAndLeavesAnAbsentRatingAlon
   EXPECT_EQ(GameUtils::GetPrefsDate("LastHintReceived", DateTime()), Now() - back) << "absent: written, aged";
   EXPECT_FALSE(KelvorinPrefs::Contains("RATING_LAST_KEY")) << "absent: left absent";
   EXPECT_TRUE(KelvorinPrefs::Contains("lastSessionTime"));
+  EXPECT_FALSE(KelvorinPrefs::Contains(BundleOffer::BUNDLE_OFFER_KEY)) << "absent: no offer is made";
+
+  // A stored offer is read before it moves, so what was stored moves rather than being replaced by an empty record.
+  BundleOffer::created = BundleOffer::used = hintGift;
+  BundleOffer::dayCount = 2;
+  BundleOffer::Save();
+  BundleOffer::created = BundleOffer::used = DateTime();
+  BundleOffer::dayCount = 0;
+  AppDebug::PromoteUserTime(30);
+  BundleOffer::Load();
+  EXPECT_EQ(BundleOffer::created, hintGift - back);
+  EXPECT_EQ(BundleOffer::used, hintGift - back);
+  EXPECT_EQ(BundleOffer::dayCount, 2);
 
   GameUtils::SetPrefsDate("RATING_LAST_KEY", hintGift);
   AppDebug::SubstractPrefsHours("RATING_LAST_KEY", 2, false);
