@@ -63,9 +63,9 @@ struct ImageMapPacked {
   /// Every id met, 0 included.
   ColorAreaPixelCollection Areas;
 
+  uint8_t GetPixelColor(Engine::Vector2Int pixel) const { return Pixels.At(pixel.x, pixel.y); }
   uint8_t GetPixelColor(int32_t packed) const {
-    const auto pixel = Vector2IntPackingExtensions::ToPixelPosition(packed);
-    return Pixels.At(pixel.x, pixel.y);
+    return GetPixelColor(Vector2IntPackingExtensions::ToPixelPosition(packed));
   }
 };
 

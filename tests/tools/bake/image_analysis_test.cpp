@@ -23,6 +23,8 @@ TEST(ImageAnalysis, SmallImageSplitsIntoBlackAreasAndWeights) {
   const AreaImage image{2, 2, {0, 1, 1, 2}};
   const ImageMapPacked map = GeneratePackedImageMap::Perform(image);
   EXPECT_EQ(map.Black.Pixels, std::vector<int32_t>{PackXY::Perform(0, 0)});
+  EXPECT_EQ(map.GetPixelColor(Engine::Vector2Int(0, 1)), 1);
+  EXPECT_EQ(map.GetPixelColor(PackXY::Perform(1, 1)), 2);
   const auto areas = GenerateColorAreas::Perform(map);
   ASSERT_EQ(areas.size(), 2u);
   EXPECT_EQ(areas[0].second.Pixels, (std::vector<int32_t>{PackXY::Perform(1, 0), PackXY::Perform(0, 1)}));
