@@ -214,6 +214,7 @@ bool PlonketCreate::TryRecover() {
 }
 
 void PlonketCreate::ReopenCreate() {
+  Platform::Log::Info("ReopeningCreateArea");
   createStartTime_ = static_cast<float>(Engine::Time::RealTime());
   HidePlayControls();
   ThrowIfNull(TessaryManager::Instance())->StartCreate();

@@ -157,6 +157,7 @@ Engine::Routine PlonketCreate::CompletePaintEditing() {
   if (TessaryManager* manager = TessaryManager::Instance()) manager->RememberAsLast();
   ResetRockAnimation();
   ToggleRockMesh(false);
+  Platform::Log::Info("CompletingRockEditingProcessAfterAd");
   const Engine::Handle<PlonketCreate> self(this);
   AdManager* ads = AdManager::Instance();
   if (!ads || !ads->ShowIfAvailable(AdFlow::EditDone, [self] {
@@ -167,6 +168,7 @@ Engine::Routine PlonketCreate::CompletePaintEditing() {
 }
 
 void PlonketCreate::CompleteEdit() {
+  Platform::Log::Info("CompletingRockEditingProcess");
   PaintingCompleteStarting.Invoke(PaintingType::Edit);
   ToggleRockMesh(true);
   if (MeshAnimator* animator = TessaryManager::CurrentAnimator()) animator->AfterCreateOrEdit();

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/animation/animation_utils.h"
+#include "foundation/hooks/device_services.h"
 #include "foundation/legacy/game_utils_codecs.h"
 #include "social/gifts/gift_link.h"
 #include "ui/gift/gift_receive_panel.h"
@@ -188,6 +189,20 @@ TEST_F(GiftHandlerTest, ANewerRecordAsksForAnUpdateAndAnOwnedPaintingIsNotOpened
   EXPECT_EQ(Toast(), "You already have this plonket.");
   EXPECT_TRUE(Logged("Sent an Analytics Event: GiftRecieve - repeat: true"));
   EXPECT_EQ(RockFiles(), filesBefore);
+  EXPECT_EQ(library->allPlonkets.size(), 1U);
+}
+
+TEST_F(GiftHandlerTest, InsideTheEditorAnOwnedPaintingSentAgainGoesOnAsACopy) {
+  auto owned = NewPainting("owl", {{1, "basic2"}});
+  ASSERT_TRUE(owned->Save(false, true, false));
+  Kelvorin::EditorMode::SetInsideEditor(true);
+  handler->cachedLongLink = LinkOf(PlonketData::GetBase64CompressedPlonketData(*owned));
+  ReceiveAndOpen(handler->cachedLongLink);
+  Kelvorin::EditorMode::SetInsideEditor(false);
+  EXPECT_NE(Toast(), "You already have this plonket.");
+  EXPECT_FALSE(Logged("GiftRecieve - repeat: true"));
+  // This scene has no catalogue of rocks, so the copy gets as far as looking up its rock.
+  EXPECT_TRUE(Logged("gift names a rock the catalogue lacks: owl"));
   EXPECT_EQ(library->allPlonkets.size(), 1U);
 }
 

@@ -65,6 +65,12 @@ TEST(GiftLinkTest, ColoursAreClampedRoundedAndReadInEveryHexForm) {
   }
 }
 
+TEST(GiftLinkTest, TheMessengerIsToldWhatTheLinkIsFor) {
+  // This build stands in for an Android phone.
+  EXPECT_EQ(GiftLink::MessengerMessage("https://tessary.example/g/Xy12"),
+            "Click here to receive my gift: https://tessary.example/g/Xy12");
+}
+
 TEST(GiftLinkTest, EscapingLeavesOnlyTheUnreservedCharacters) {
   EXPECT_EQ(GiftLink::Escape("aZ09-_.~"), "aZ09-_.~");
   EXPECT_EQ(GiftLink::Escape("a b&c=d/../é"), "a%20b%26c%3Dd%2F..%2F%C3%A9");

@@ -13,6 +13,13 @@ DeviceServices* installed = nullptr;
 
 bool DeviceServices::SetClipboardText(std::string_view text) { return Platform::Desktop::SetClipboardText(text); }
 
+bool DeviceServices::OpenShareSheet(std::string_view text, const std::filesystem::path& image) {
+  bool done = true;
+  if (!text.empty()) done = SetClipboardText(text) && done;
+  if (!image.empty()) done = Platform::Desktop::OpenFile(image) && done;
+  return done;
+}
+
 void DeviceServices::Quit() {
   if (Engine::Application* application = Engine::Application::Current()) application->Quit();
 }

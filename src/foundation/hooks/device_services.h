@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace Kelvorin {
@@ -20,6 +21,9 @@ class DeviceServices {
   virtual float ScreenDpi() const { return 0; }
   /// False when there is no clipboard, as before the window opens.
   virtual bool SetClipboardText(std::string_view text);
+  /// The share sheet of this desktop: the text, when there is one, goes to the clipboard, and the picture, when
+  /// given, opens with its usual program. False when something given did not get through.
+  virtual bool OpenShareSheet(std::string_view text, const std::filesystem::path& image);
   /// Asks the running application to quit after this frame.
   virtual void Quit();
 

@@ -1,5 +1,7 @@
 #include "game/app/app_manager.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "ads/ad_manager.h"
@@ -20,6 +22,7 @@
 #include "services/app/app_analytics.h"
 #include "services/clients/analytics_client.h"
 #include "services/clients/dynamic_links_client.h"
+#include "services/clients/social_client.h"
 #include "services/device/device_stand_in.h"
 #include "services/gate/app_gate_manager.h"
 #include "services/gdpr/consent_form_service.h"
@@ -75,7 +78,23 @@ void AppManager::Awake() {
       AnalyticsEvent("Error", Services::AnalyticsData{{"type", "Cloud"}, {"message", std::string(error.what())}});
     }
   });
+  StartSocialSdk();
   Breadcrumb("Awake ~ Ended");
+}
+
+void AppManager::StartSocialSdk() {
+  ::Services::SocialClient& social = ::Services::ServiceHub::Current().Social();
+  if (social.IsInitialized()) {
+    social.ActivateApp();
+    return;
+  }
+  social.Initialize([](bool initialized) {
+    // The client outlives the app manager's scene only within the hub, so it is looked up again.
+    if (initialized)
+      ::Services::ServiceHub::Current().Social().ActivateApp();
+    else
+      Platform::Log::Error("Failed to Initialize the social SDK");
+  });
 }
 
 void AppManager::Start() {
@@ -186,7 +205,8 @@ Engine::Localization& AppManager::Localization() {
 }
 
 void AppManager::InitializeLocalization() {
-  Platform::Log::Info("systemLanguage: <English> /  CurrentCulture: <en> /  CurrentUICulture: <en>");
+  Platform::Log::Info(fmt::format("systemLanguage: <{}> /  CurrentCulture: <{}> /  CurrentUICulture: <{}>",
+                                  SystemLanguageName(), SystemCulture(false), SystemCulture(true)));
   const std::string language = UserLanguage();
   if (AppRun::IsFirstRun()) AppAnalytics::SendLanguageLocalizationInit(language, "English");
   SetLocalizationLanguage(language);

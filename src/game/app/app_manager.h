@@ -105,6 +105,8 @@ class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::
   Engine::Routine DeliverWhenShowable(std::string link);
   void HandleDynamicLink(const std::string& link);
   static bool ComputeAdReady();
+  /// Activates the app on the social network, initialising the SDK first when it is not up.
+  static void StartSocialSdk();
 
   int paintedProtosMode_ = 1;
   int paintedProtosGalleryMode_ = 0;

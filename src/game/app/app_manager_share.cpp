@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "foundation/hooks/device_services.h"
 #include "foundation/prefs/kelvorin_prefs.h"
 #include "game/app/app_manager.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "services/analytics/kelvorin_analytics.h"
+#include "ui/share/check_platform_defined.h"
 
 namespace Tessary {
 
@@ -38,8 +40,19 @@ void AppManager::InitShare(const std::string& imageFileName, const std::string& 
 void AppManager::OnShareRecording(const std::string& shareType) {
   Kelvorin::SDK::KelvorinAnalytics::SendCrashLog("[CLT/AppManager]:  OnShareRecording ~ " + shareType);
   lastShareButtonClicked_ = shareType;
-  // The desktop share sheet puts the text on the clipboard and opens the picture; it reports no result, so the
-  // share is recorded at once.
+  if (Kelvorin::EditorMode::IsInsideEditor()) {
+    Platform::Log::Info("Sending a debug share message...");
+    RecordShareHandler("EditorDebug");
+    return;
+  }
+  std::string text = shareType == "FBMessenger" ? shareMessengerMessage_ : shareMessage_;
+  // On an iPhone these apps take the picture alone.
+  const bool pictureOnly =
+      shareType == "WhatsApp" || shareType == "Instagram" || shareType == "Facebook" || shareType == "FBMessenger";
+  if (CheckPlatformDefined::IsIOS() && !shareImagePath_.empty() && pictureOnly) text.clear();
+  if (!Kelvorin::DeviceServices::Current().OpenShareSheet(text, shareImagePath_))
+    Platform::Log::Warning("The share sheet did not take all of the share: " + shareType);
+  // The share sheet reports no result, so the share is recorded at once.
   RecordShareHandler("AndroidGuess." + shareType);
 }
 

@@ -1,5 +1,7 @@
 #include "game/app/game_loader.h"
 
+#include <fmt/format.h>
+
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -36,7 +38,7 @@ Engine::Routine GameLoader::LoadGame() {
 
   co_await Engine::WaitUntil{[] { return AppManager::IsReady(); }};
   const double elapsed = Engine::Time::RealTime() - startLoad;
-  Platform::Log::Info("GameLoadingTime: " + std::to_string(elapsed) + "s");
+  Platform::Log::Info(fmt::format("GameLoadingTime: {}s", static_cast<float>(elapsed)));
   if (elapsed < MinimumLoadingTime)
     co_await Engine::WaitForSecondsRealtime{static_cast<float>(MinimumLoadingTime - elapsed)};
   co_await Engine::WaitForSecondsRealtime{0.01F};

@@ -1,16 +1,21 @@
 #include "painting/rock/plonket_rotator.h"
 
+#include <fmt/format.h>
+
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/input/input.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "foundation/hooks/device_services.h"
 #include "foundation/logging/null_guards.h"
 #include "foundation/math/ease_func.h"
 #include "game/backgrounds/background_manager.h"
 #include "painting/painter/mesh_painter.h"
+#include "platform/log.h"
 
 namespace Tessary {
 
@@ -56,6 +61,13 @@ void PlonketRotator::Awake() {
   origRotation_ = finalRot_ = rotatingPart_->LocalEulerAngles();
   ClampFinalXY();
   SetBGRotation();
+  // A template whose rest pose lies outside its own limits would snap on its first turn; the content tool says so.
+  if (Kelvorin::EditorMode::IsInsideEditor() && glm::length(finalRot_ - origRotation_) > 0.1F) {
+    std::string name = GetObject().Name();
+    for (auto clone = name.find("(Clone)"); clone != std::string::npos; clone = name.find("(Clone)"))
+      name.erase(clone, 7);
+    Platform::Log::Error(fmt::format("Plonket <{}> original rotation is out of its rotation limits.", name));
+  }
   GoToOrigin(0);
 }
 

@@ -1,6 +1,9 @@
 #include "services/app/app_manager_analytics.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 
 #include "foundation/core/text.h"
 #include "foundation/prefs/kelvorin_prefs.h"
@@ -12,24 +15,35 @@
 namespace Tessary::Components::Managers {
 namespace {
 
-/// The language of the desktop session by name, as the stored "UserLanguage" spells it; English when unknown.
-std::string SystemLanguageName() {
+/// The first of the locale variables that is set, in the order the C library reads them.
+std::string_view LocaleOf(std::initializer_list<const char*> variables) {
+  for (const char* variable : variables)
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  return {};
+}
+
+}  // namespace
+
+std::string AppManagerAnalytics::SystemLanguageName() {
   static constexpr std::pair<std::string_view, std::string_view> names[] = {
       {"de", "German"},  {"es", "Spanish"}, {"fr", "French"},  {"it", "Italian"},    {"ja", "Japanese"},
       {"ko", "Korean"},  {"nl", "Dutch"},   {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},
       {"tr", "Turkish"}, {"zh", "Chinese"}, {"sv", "Swedish"}, {"uk", "Ukrainian"}};
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value) continue;
-    const std::string_view code = std::string_view(value).substr(0, 2);
-    for (const auto& [prefix, name] : names)
-      if (code == prefix) return std::string(name);
-    return "English";
-  }
+  const std::string_view code = LocaleOf({"LC_ALL", "LC_MESSAGES", "LANG"}).substr(0, 2);
+  for (const auto& [prefix, name] : names)
+    if (code == prefix) return std::string(name);
   return "English";
 }
 
-}  // namespace
+std::string AppManagerAnalytics::SystemCulture(bool forTexts) {
+  std::string_view locale =
+      forTexts ? LocaleOf({"LC_ALL", "LC_MESSAGES", "LANG"}) : LocaleOf({"LC_ALL", "LC_NUMERIC", "LANG"});
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (locale == "C" || locale == "POSIX") return {};
+  std::string culture(locale);
+  std::replace(culture.begin(), culture.end(), '_', '-');
+  return culture;
+}
 
 std::string AppManagerAnalytics::UserLanguage() {
   const std::string stored = Kelvorin::SDK::KelvorinPrefs::Get<std::string>("UserLanguage", SystemLanguageName());

@@ -79,6 +79,12 @@ class AppManagerAnalytics : public Engine::ComponentOf<AppManagerAnalytics> {
   /// The stored "UserLanguage" (default: the system's language) when remote "AllowedLocalizations" lists it, else
   /// "English".
   static std::string UserLanguage();
+  /// The language of the desktop's locale by its English name ("German" for "de_DE.UTF-8"); "English" when the locale
+  /// names none the game knows.
+  static std::string SystemLanguageName();
+  /// The desktop's locale as a culture name ("de-DE"), that of texts or that of numbers; empty for the plain "C"
+  /// locale.
+  static std::string SystemCulture(bool forTexts);
 
   /// The start of the app services: sets the push handler, starts remote configuration with the privacy gate's
   /// settled test as the check that lets analytics collection start at once, and subscribes

@@ -118,7 +118,7 @@ AttributionClient& ServiceHub::Attribution() {
   return *attribution_;
 }
 SocialClient& ServiceHub::Social() {
-  if (!social_) social_ = std::make_unique<SocialStandIn>(journal_);
+  if (!social_) social_ = std::make_unique<SocialStandIn>(*this);
   return *social_;
 }
 ConsentClient& ServiceHub::Consent() {

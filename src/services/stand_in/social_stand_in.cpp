@@ -1,5 +1,7 @@
 #include "services/stand_in/social_stand_in.h"
 
+#include "services/runtime/service_hub.h"
+
 namespace Services {
 
 namespace {
@@ -18,12 +20,22 @@ JournalParams ToJournalParams(const AnalyticsData& data) {
   return params;
 }
 
+void SocialStandIn::Initialize(std::function<void(bool initialized)> done) {
+  hub_.GetJournal().Write({.Service = "social", .Call = "initialize"});
+  hub_.Answers().Post([initialized = initialized_, done = std::move(done)] {
+    *initialized = true;
+    if (done) done(true);
+  });
+}
+
+void SocialStandIn::ActivateApp() { hub_.GetJournal().Write({.Service = "social", .Call = "activateApp"}); }
+
 void SocialStandIn::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                 const AnalyticsData& parameters) {
   JournalEntry entry{
       .Service = "social", .Call = "event", .Name = std::string(name), .Params = ToJournalParams(parameters)};
   if (valueToSum) entry.Extra["valueToSum"] = WidenFloat(*valueToSum);
-  journal_.Write(entry);
+  hub_.GetJournal().Write(entry);
 }
 
 }  // namespace Services

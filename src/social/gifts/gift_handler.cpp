@@ -111,8 +111,8 @@ Engine::Routine GiftHandler::WaitForLinkCreationTask(std::shared_ptr<const Servi
   }
   AppManagerAnalytics::AnalyticsEvent("GiftCreateReady");
   Platform::Log::Info("Generated short link " + task->ShortLink);
-  // The desktop is no Android: the messenger gets the bare link.
-  if (AppManager* app = AppManager::Instance()) app->InitShare("", "ShareGift", task->ShortLink, task->ShortLink);
+  if (AppManager* app = AppManager::Instance())
+    app->InitShare("", "ShareGift", task->ShortLink, GiftLink::MessengerMessage(task->ShortLink));
   if (!task->Warnings.empty()) Platform::Log::Warning(Joined(task->Warnings));
   OnFinalizeSend(true);
 }

@@ -5,6 +5,7 @@
 #include "data/paintings/plonket_data.h"
 #include "engine/core/failure.h"
 #include "foundation/app/app_version.h"
+#include "foundation/hooks/device_services.h"
 #include "foundation/legacy/game_utils_codecs.h"
 #include "game/collections/rock_collection_manager.h"
 #include "game/plonket_create.h"
@@ -116,11 +117,18 @@ Engine::Routine GiftHandler::LoadGiftCR() {
   }
 
   const PlonketLibrary* library = PlonketLibrary::Instance();
+  // Inside the editor a gift of one's own painting opens again as a copy of it, so that a link can be tried twice.
+  bool editorCopy = false;
   if (library && library->Contains(*data)) {
-    NotificationPanel::ShowNotification(UiTexts::Get("You already have this plonket."));
-    SendReceived(true);
-    OnFinalizeReceive(false);
-    co_return;
+    if (!Kelvorin::EditorMode::IsInsideEditor() || cachedLongLink.empty()) {
+      NotificationPanel::ShowNotification(UiTexts::Get("You already have this plonket."));
+      SendReceived(true);
+      OnFinalizeReceive(false);
+      co_return;
+    }
+    data->uuid.clear();
+    data->CreateUniqueId();
+    editorCopy = true;
   }
   // A gift is shown on the rock it names, found in the catalogue; one this game does not have cannot be shown.
   if (!IsKnownRock(data->proto)) {
@@ -130,7 +138,7 @@ Engine::Routine GiftHandler::LoadGiftCR() {
     co_return;
   }
   // Marked before the build, so that nothing on the way treats it as the player's own painting.
-  data->isGift = true;
+  if (!editorCopy) data->isGift = true;
 
   co_await Engine::WaitForNextFrame{};
   TessaryManager* manager = TessaryManager::Instance();
@@ -151,7 +159,7 @@ Engine::Routine GiftHandler::LoadGiftCR() {
     co_return;
   }
   // The decoded record owns no file, so a new name forgets the sender's and touches nothing on disk.
-  data->SetNewFilename(true);
+  if (!editorCopy) data->SetNewFilename(true);
   SendReceived(false);
   OnFinalizeReceive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/failure.h"
 #include "foundation/core/version.h"
 #include "foundation/legacy/game_utils_query.h"
+#include "ui/share/check_platform_defined.h"
 
 namespace Tessary::GiftLink {
 
@@ -106,6 +107,11 @@ std::string Build(std::string_view giftPage, Engine::Color box, Engine::Color ri
   link += "&cr=" + Escape(ColorText(ribbon));
   link += "&d=" + Escape(payload);
   return link;
+}
+
+std::string MessengerMessage(std::string_view shortLink) {
+  if (!CheckPlatformDefined::IsAndroid()) return std::string(shortLink);
+  return "Click here to receive my gift: " + std::string(shortLink);
 }
 
 Verdict Read(std::string_view link, const Kelvorin::Version& appVersion, Received& into) {

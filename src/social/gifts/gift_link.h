@@ -38,6 +38,10 @@ bool TryParseColor(std::string_view text, Engine::Color& color);
 /// The long link of `payload` in the fixed order, `giftPage` ending in "?".
 std::string Build(std::string_view giftPage, Engine::Color box, Engine::Color ribbon, std::string_view payload);
 
+/// The messenger's text of a short gift link: on Android "Click here to receive my gift: " and the link, elsewhere the
+/// bare link. Not translated.
+std::string MessengerMessage(std::string_view shortLink);
+
 /// What a received link holds, filled as far as it was read.
 struct Received {
   std::map<std::string, std::string> Query;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/core/failure.h"
+#include "engine/render/texture.h"
 #include "platform/log.h"
 
 namespace Tessary {
@@ -36,6 +37,64 @@ ImageMapPacked GeneratePackedImageMap::Perform(const AreaImage& image) {
     map.Areas[slot[id]].second.Add(packed);
   }
   return map;
+}
+
+AreaImage AreaImage::FromTexture(const Engine::Texture& image) {
+  AreaImage area{image.Width(), image.Height(), {}};
+  const std::vector<Engine::Color32> pixels = image.GetPixels();
+  area.Ids.reserve(pixels.size());
+  for (const Engine::Color32& pixel : pixels) area.Ids.push_back(pixel.r);
+  return area;
+}
+
+ImageMap::ImageMap(const AreaImage& image) : Size(image.Width, image.Height), Pixels(image.Width, image.Height) {
+  int slot[256];
+  std::fill(std::begin(slot), std::end(slot), -1);
+  for (size_t i = 0; i < image.Ids.size(); ++i) {
+    const Engine::Vector2Int pixel{static_cast<int>(i % image.Width), static_cast<int>(i / image.Width)};
+    const uint8_t id = image.Ids[i];
+    Pixels.At(pixel.x, pixel.y) = id;
+    (id > 0 ? ColorPixels : BlackPixels).push_back(pixel);
+    if (slot[id] < 0) {
+      slot[id] = static_cast<int>(ColorAreas.size());
+      ColorAreas.emplace_back(id, std::vector<Engine::Vector2Int>{});
+    }
+    ColorAreas[slot[id]].second.push_back(pixel);
+  }
+}
+
+const PackedPixelCollection& ImageColorAreaPacked::Edge() const {
+  if (Area.empty()) throw Engine::RangeError(fmt::format("area {} has no pixel group", Color));
+  return Area.front();
+}
+
+int ImageColorAreaPacked::PixelCount() const {
+  size_t count = 0;
+  for (const PackedPixelCollection& group : Area) count += group.Count();
+  return static_cast<int>(count);
+}
+
+GroupEdgeChain::GroupEdgeChain(const GroupEdgeChainPacked& packed) : Color(packed.Color) {
+  Pixels.reserve(packed.Pixels.Count());
+  for (const int32_t pixel : packed.Pixels.Pixels) Pixels.push_back(ToPixelPosition(pixel));
+}
+
+PackedPixelCollection GenerateEdgePixels::Perform(const ImageMapPacked& map) {
+  PackedPixelCollection edges;
+  const int width = map.Size.x, height = map.Size.y;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      const uint8_t id = map.Pixels.At(x, y);
+      if (id == 0) continue;
+      bool edge = false;
+      for (int dx = -1; dx <= 1 && !edge; ++dx)
+        for (int dy = -1; dy <= 1 && !edge; ++dy) {
+          const int nx = x + dx, ny = y + dy;
+          if ((dx != 0 || dy != 0) && map.Pixels.Contains(nx, ny)) edge = map.Pixels.At(nx, ny) != id;
+        }
+      if (edge) edges.Add(PackXY::Perform(x, y));
+    }
+  return edges;
 }
 
 ColorAreaPixelCollection GenerateColorAreas::Perform(const ImageMapPacked& map) {
@@ -152,13 +211,15 @@ Engine::Vector2Int GeneratePixelAreaCenters::FindBestPosition(const std::vector<
 }
 
 std::map<int, float> GenerateColorWeights::Perform(const AreaImage& image) {
+  // Whole-number counts: a float one would stop growing at 16,777,216 pixels and fail the sum of a big image.
   uint64_t counts[256] = {};
-  for (const uint8_t id : image.Ids) ++counts[id];
+  std::vector<uint8_t> firstMet;
+  for (const uint8_t id : image.Ids)
+    if (counts[id]++ == 0) firstMet.push_back(id);
   const uint64_t total = image.Ids.size();
   std::map<int, float> weights;
   double sum = 0;
-  for (int id = 0; id < 256; ++id) {
-    if (counts[id] == 0) continue;
+  for (const uint8_t id : firstMet) {
     const float weight = static_cast<float>(static_cast<double>(counts[id]) / static_cast<double>(total));
     weights[id] = weight;
     sum += weight;

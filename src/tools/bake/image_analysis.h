@@ -11,6 +11,10 @@
 #include "engine/core/math.h"
 #include "tools/bake/grid.h"
 
+namespace Engine {
+class Texture;
+}
+
 namespace Tessary {
 
 /// Area ids, one byte a pixel, rows from the bottom up. 0 belongs to no area.
@@ -20,6 +24,9 @@ struct AreaImage {
   std::vector<uint8_t> Ids;
 
   uint8_t At(int x, int y) const { return Ids[static_cast<size_t>(y) * Width + x]; }
+
+  /// The red byte of every texel of `image`'s CPU copy. Throws `InvalidOperationError` without one.
+  static AreaImage FromTexture(const Engine::Texture& image);
 };
 
 /// y in the low 15 bits, x from bit 15 up: x below 65,536 and y below 32,768.
@@ -56,14 +63,68 @@ struct ImageMapPacked {
   /// Every id met, 0 included.
   ColorAreaPixelCollection Areas;
 
+  uint8_t GetPixelColor(Engine::Vector2Int pixel) const { return Pixels.At(pixel.x, pixel.y); }
   uint8_t GetPixelColor(int32_t packed) const {
-    const auto pixel = Vector2IntPackingExtensions::ToPixelPosition(packed);
-    return Pixels.At(pixel.x, pixel.y);
+    return GetPixelColor(Vector2IntPackingExtensions::ToPixelPosition(packed));
   }
 };
 
 struct GeneratePackedImageMap {
   static ImageMapPacked Perform(const AreaImage& image);
+};
+
+/// The pixel map with unpacked coordinates, by the same scan as `GeneratePackedImageMap`; every list in the order
+/// the scan met its pixels.
+struct ImageMap {
+  explicit ImageMap(const AreaImage& image);
+  explicit ImageMap(const Engine::Texture& image) : ImageMap(AreaImage::FromTexture(image)) {}
+
+  Engine::Vector2Int Size{0};
+  ByteGrid Pixels;
+  std::vector<Engine::Vector2Int> BlackPixels;
+  std::vector<Engine::Vector2Int> ColorPixels;
+  /// Every id met, 0 included, in the order its first pixel was met.
+  std::vector<std::pair<uint8_t, std::vector<Engine::Vector2Int>>> ColorAreas;
+};
+
+/// One area, unpacked.
+struct ImageColorArea {
+  uint8_t ColorId = 0;
+  std::vector<Engine::Vector2Int> Pixels;
+};
+
+/// One area as a list of pixel groups, the first of them its edge.
+struct ImageColorAreaPacked {
+  uint8_t Color = 0;
+  std::vector<PackedPixelCollection> Area;
+
+  /// Throws `RangeError` when the area has no group.
+  const PackedPixelCollection& Edge() const;
+  int PixelCount() const;
+};
+
+/// A chain of edge pixels of one area.
+struct GroupEdgeChainPacked {
+  uint8_t Color = 0;
+  PackedPixelCollection Pixels;
+
+  explicit GroupEdgeChainPacked(uint8_t color, PackedPixelCollection pixels = {})
+      : Color(color), Pixels(std::move(pixels)) {}
+};
+
+struct GroupEdgeChain {
+  uint8_t Color = 0;
+  std::vector<Engine::Vector2Int> Pixels;
+
+  /// The packed chain's pixels unpacked, in order.
+  explicit GroupEdgeChain(const GroupEdgeChainPacked& packed);
+  GroupEdgeChain(uint8_t color, std::vector<Engine::Vector2Int> pixels) : Color(color), Pixels(std::move(pixels)) {}
+};
+
+struct GenerateEdgePixels {
+  /// The coloured pixels with a neighbour of another id (0 included) among their eight inside the image, column by
+  /// column from the left, each column from the bottom. Border pixels count only the neighbours inside the image.
+  static PackedPixelCollection Perform(const ImageMapPacked& map);
 };
 
 struct GenerateColorAreas {

@@ -31,7 +31,7 @@ class SetRockTextures : public Engine::ComponentOf<SetRockTextures>, public ICol
   std::shared_ptr<Engine::Material> RockMaterial;
   /// The decoded reference image.
   std::shared_ptr<Engine::Texture> ColorImage;
-  /// The reference image with its black made transparent.
+  /// The reference image with the texels of no area made transparent.
   std::shared_ptr<Engine::RenderTexture> RockImage;
 
   const std::string& GetColorBytesContainer() const override;

@@ -1,7 +1,13 @@
 #include "painting/rock/plonket_rotator.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/input/input.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "foundation/hooks/device_services.h"
 #include "painting/painter/mesh_painter.h"
+#include "platform/log.h"
 #include "rock_fixture.h"
 
 namespace Tessary::Testing {
@@ -98,6 +104,26 @@ TEST_F(PlonketRotatorTest, RotateAtOnceTakesTheAnglesAsGivenAndEasesBackInsideTh
   EXPECT_NEAR(part->LocalEulerAngles().y, 160, 0.02F);
   EXPECT_EQ(part->LocalEulerAngles().z, 5);
   EXPECT_FALSE(rotator->IsRotating());
+}
+
+TEST_F(PlonketRotatorTest, TheContentToolNamesATemplateWhoseRestPoseLiesOutsideItsLimits) {
+  std::vector<std::string> errors;
+  Platform::Log::SetSink([&errors](Platform::Log::Level level, std::string_view line) {
+    if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+  });
+  const auto make = [](const char* name, Vector3 pose) {
+    Engine::Object& tilted = Engine::Object::Create(name);
+    Engine::Object::Create("Mesh", &tilted.GetTransform()).AddComponent<Engine::MeshRenderer>();
+    tilted.GetTransform().Children().front()->SetLocalEulerAngles(pose);
+    tilted.AddComponent<PlonketRotator>();
+  };
+  make("Leaning", {40, 180, 0});
+  Kelvorin::EditorMode::SetInsideEditor(true);
+  make("Upright(Clone)", {10, 190, 0});
+  make("Tilted(Clone)", {40, 180, 0});
+  Kelvorin::EditorMode::SetInsideEditor(false);
+  Platform::Log::SetSink({});
+  EXPECT_EQ(errors, std::vector<std::string>{"Plonket <Tilted> original rotation is out of its rotation limits."});
 }
 
 TEST_F(PlonketRotatorTest, TimedTurnEndsOnTimeWhateverTheDrag) {
