@@ -22,6 +22,7 @@
 #include "ui/layout/ui_color_refs.h"
 #include "ui/legacy/daily_reward_box.h"
 #include "ui/legacy/flash_panel.h"
+#include "ui/legacy/legacy_gallery_registration.h"
 #include "ui/legacy/ui_palette.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/locked_rock_button_progress.h"
@@ -104,6 +105,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();
+  RegisterLegacyGalleryComponents(registry);
   registry.Register<CreateElementButton>();
   registry.Register<ColorCategoryTab>();
   registry.Register<ElementNamePanel>();
