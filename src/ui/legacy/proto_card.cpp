@@ -51,8 +51,9 @@ void SetColor(Engine::Graphic* graphic, Engine::Color color) {
   if (graphic) graphic->SetColor(color);
 }
 
+/// No path leaves the picture the scene data gave the image.
 void SetPicture(Engine::Image* image, const std::string& path) {
-  if (image) image->SetSprite(UiSprites::Load(path).value_or(Engine::Sprite{}));
+  if (image && !path.empty()) image->SetSprite(UiSprites::Load(path).value_or(Engine::Sprite{}));
 }
 
 /// A picture, its colour and for the parallax layers their density; transparent without a picture.
@@ -84,6 +85,7 @@ void ProtoCard::Describe(Engine::Fields<ProtoCard>& fields) {
       .Field("ImageFar", &ProtoCard::ImageFar)
       .Field("ImageNear", &ProtoCard::ImageNear)
       .Operation("SetProto", &ProtoCard::SetProto)
+      .Operation("SetBackground", &ProtoCard::SetBackground)
       .Operation("StartGrow", &ProtoCard::StartGrow)
       .Operation("StopGrow", &ProtoCard::StopGrow)
       .Operation("Hide", &ProtoCard::Hide)

@@ -27,10 +27,11 @@ class PlonketData;
 /// An older gallery card of an object prototype: its label, its painted icon (the saved painting's) or its plain
 /// one, a background of three layers over a colour, and a grow-in when the prototype has just been unlocked.
 ///
-/// Children, bound by name when the card is created: "Label" (with its effect copies "LabelOutline" and
-/// "LabelShadow", which take the label's text), "IconUnpainted" (image), "IconPainted" (raw image), "NewBadge"
-/// (canvas group), "CardBackground", "ImageBG", "ImageOverlay", "ImageFar", "ImageNear". Its own canvas group shows
-/// and hides it, and its own button is the card's; while that button is held the card sits a little smaller.
+/// Children, bound by name when the card is created: "Label" and its effects "LabelOutline" and "LabelShadow"
+/// (graphics drawn behind it; texts among them take the label's text), "IconUnpainted" (image), "IconPainted" (raw
+/// image), "NewBadge" (canvas group), "CardBackground", "ImageBG", "ImageOverlay", "ImageFar", "ImageNear". Its own
+/// canvas group shows and hides it, and its own button is the card's; while that button is held the card sits a
+/// little smaller.
 class ProtoCard : public Engine::ComponentOf<ProtoCard> {
  public:
   static void Describe(Engine::Fields<ProtoCard>& fields);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace Tessary {
+
+class FreePaintCreateOnboarding;
+class SliderEaser;
+
+/// Plays the eased slider of a development scene round and round: `Stops` markers, the slider easing from stop to
+/// stop every `StepSeconds` and popping each marker, then the finish, a pause, and over again.
+class SliderEaserDemo : public Engine::ComponentOf<SliderEaserDemo> {
+ public:
+  static void Describe(Engine::Fields<SliderEaserDemo>& fields);
+
+  Engine::Handle<SliderEaser> Easer;
+  int Stops = 3;
+  float StepSeconds = 0.6F;
+
+ protected:
+  void Start() override;
+
+ private:
+  Engine::Routine Play();
+};
+
+/// Starts the free-paint lesson of a development scene and, `PaintAfterSeconds` later, counts an area as painted
+/// in the palette, as the player's first fill would, so that the colour buttons start to bounce.
+class FreePaintLessonDemo : public Engine::ComponentOf<FreePaintLessonDemo> {
+ public:
+  static void Describe(Engine::Fields<FreePaintLessonDemo>& fields);
+
+  Engine::Handle<FreePaintCreateOnboarding> Lesson;
+  float PaintAfterSeconds = 1.5F;
+
+ protected:
+  void Start() override;
+
+ private:
+  Engine::Routine Play();
+};
+
+}  // namespace Tessary
