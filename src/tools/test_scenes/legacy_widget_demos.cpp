@@ -1,9 +1,13 @@
 #include "tools/test_scenes/legacy_widget_demos.h"
 
 #include "engine/scene/object.h"
+#include "game/tessary_manager.h"
+#include "painting/stage/rock_stage_painter.h"
 #include "ui/create/color_palette.h"
+#include "ui/create/create_header_panel.h"
 #include "ui/legacy/free_paint_create_onboarding.h"
 #include "ui/legacy/slider_easer.h"
+#include "ui/onboarding/finger_panel.h"
 
 namespace Tessary {
 
@@ -34,14 +38,26 @@ Engine::Routine SliderEaserDemo::Play() {
 
 void FreePaintLessonDemo::Describe(Engine::Fields<FreePaintLessonDemo>& fields) {
   fields.Field("Lesson", &FreePaintLessonDemo::Lesson)
+      .Field("Finger", &FreePaintLessonDemo::Finger)
+      .Field("Stage", &FreePaintLessonDemo::Stage)
       .Field("PaintAfterSeconds", &FreePaintLessonDemo::PaintAfterSeconds);
 }
 
 void FreePaintLessonDemo::Start() { StartRoutine(Play()); }
 
 Engine::Routine FreePaintLessonDemo::Play() {
+  // The stage makes its rock on its first frame.
+  co_await Engine::WaitForNextFrame{};
   FreePaintCreateOnboarding* lesson = Lesson.Get();
   if (!lesson) co_return;
+  TessaryManager::SetGameMode(GameMode::FreePaint);
+  if (FingerPanel* finger = Finger.Get()) finger->Init();
+  if (const RockStagePainter* stage = Stage.Get()) TessaryManager::SetCurrentRock(stage->RockObject(), nullptr);
+  if (CreateHeaderPanel* header = lesson->CreateHeader()) header->Show(/*showHome=*/true);
+  if (ColorPalette* palette = lesson->ColorPalette()) {
+    palette->Refresh(/*keepPos=*/false);
+    palette->SetIsActive(true);
+  }
   lesson->StartOnboarding();
   co_await Engine::WaitForSeconds{PaintAfterSeconds};
   if (!Lesson) co_return;

@@ -6,7 +6,9 @@
 
 namespace Tessary {
 
+class FingerPanel;
 class FreePaintCreateOnboarding;
+class RockStagePainter;
 class SliderEaser;
 
 /// Plays the eased slider of a development scene round and round: `Stops` markers, the slider easing from stop to
@@ -26,13 +28,17 @@ class SliderEaserDemo : public Engine::ComponentOf<SliderEaserDemo> {
   Engine::Routine Play();
 };
 
-/// Starts the free-paint lesson of a development scene and, `PaintAfterSeconds` later, counts an area as painted
-/// in the palette, as the player's first fill would, so that the colour buttons start to bounce.
+/// Opens the create area of a development scene in free paint, starts the free-paint lesson on the stage's rock with
+/// the scene's finger, and
+/// `PaintAfterSeconds` later counts an area as painted in the palette, as the player's first fill would, so that the
+/// colour buttons start to bounce.
 class FreePaintLessonDemo : public Engine::ComponentOf<FreePaintLessonDemo> {
  public:
   static void Describe(Engine::Fields<FreePaintLessonDemo>& fields);
 
   Engine::Handle<FreePaintCreateOnboarding> Lesson;
+  Engine::Handle<FingerPanel> Finger;
+  Engine::Handle<RockStagePainter> Stage;
   float PaintAfterSeconds = 1.5F;
 
  protected:
