@@ -43,8 +43,8 @@ class ProtoCard : public Engine::ComponentOf<ProtoCard> {
   static inline const Engine::Color LockedLabelEffectColor{0.44F, 0.44F, 0.4F, 1};
   static inline const Engine::Color UnlockedLabelEffectColor{0.23F, 0.165F, 0.352F, 1};
   static inline const Engine::Color UnlockedCardBGColor = Engine::Color::White();
-  /// "4C4C4C".
-  static inline const Engine::Color LockedLevelCardBGColor{76 / 255.0F, 76 / 255.0F, 76 / 255.0F, 1};
+  /// The hex colour "4C4C4C".
+  static inline const Engine::Color LockedLevelCardBGColor = Engine::Color::FromHex("#4C4C4C").value();
   static inline const Engine::Color LockedLevelLabelColor{0, 0, 0, 0};
   static inline const Engine::Color LockedLevelIconColor{0, 0, 0, 0.27F};
   /// Seconds of one grow-in, and between the grow-ins of neighbouring cards of a level after the first wait.

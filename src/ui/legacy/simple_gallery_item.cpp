@@ -52,7 +52,7 @@ void SimpleGalleryItem::Describe(Engine::Fields<SimpleGalleryItem>& fields) {
       .Operation("Hide", &SimpleGalleryItem::Hide)
       .Operation("OpenPlonket", &SimpleGalleryItem::OpenPlonket)
       .Operation("SendGift", &SimpleGalleryItem::SendGift)
-      .Operation("SetxPush", &SimpleGalleryItem::SetxPush);
+      .Operation("xPush", &SimpleGalleryItem::SetxPush);
 }
 
 void SimpleGalleryItem::Initialize() {

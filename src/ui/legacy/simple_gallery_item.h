@@ -49,7 +49,8 @@ class SimpleGalleryItem : public Engine::ComponentOf<SimpleGalleryItem, Backgrou
   void OpenPlonket();
   /// Opens gift creation for the painting.
   void SendGift();
-  /// Moves the icon, the front's shadow and the plus sign sideways to `x`, and the label holder by half of it.
+  /// `xPush`, which is only ever set: moves the icon, the front's shadow and the plus sign sideways to `x`, and the
+  /// label holder to half of it.
   void SetxPush(float x);
 
  protected:

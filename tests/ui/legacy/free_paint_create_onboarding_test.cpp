@@ -22,16 +22,9 @@ class FreePaintLessonTest : public CreateAreaTest {
  protected:
   void SetUp() override {
     CreateAreaTest::SetUp();
-    TessaryManager::SetGameMode(GameMode::FreePaint);
-    finger = Engine::SceneReader::ReadTemplate("templates/onboarding/finger_panel", &ui->GetTransform())
-                 .GetComponent<FingerPanel>();
-    finger->Init();
     rock = &Engine::Object::Create("Rock");
     TessaryManager::SetCurrentRock(rock, nullptr);
-    header->Show(true);
-    palette->Refresh(false);
-    palette->SetIsActive(true);
-    Advance(1);
+    finger = &OpenFreePaintWithFinger(1);
 
     Engine::AnimatorController keeper;
     keeper.Parameters.push_back({.Name = "Bounce", .Type = Engine::AnimatorParameterType::Trigger});
