@@ -186,6 +186,56 @@ TEST_F(ProtoCardTest, OnlyTheCurrentLevelOnThePrototypeTabGrows) {
   }
 }
 
+TEST_F(ProtoCardTest, HeldItSitsSmallerAndLetGoItReturnsUnlessScaledMeanwhile) {
+  Engine::Button& button = *card->cardButton;
+  card->GetTransform().SetLocalScale(Engine::Vector3(2));
+  const Engine::PointerEventData finger;
+  const auto press = [&] {
+    button.OnPointerEnter(finger);
+    button.OnPointerDown(finger);
+    Frame();
+  };
+  press();
+  EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 2 * 0.97F);
+  button.OnPointerExit(finger);
+  Frame();
+  EXPECT_EQ(card->GetTransform().LocalScale(), Engine::Vector3(2)) << "leaving the card lets it go";
+  button.OnPointerUp(finger);
+
+  press();
+  card->GetTransform().SetLocalScale(Engine::Vector3(1.5F));
+  button.OnPointerUp(finger);
+  Frame();
+  EXPECT_EQ(card->GetTransform().LocalScale(), Engine::Vector3(1.5F));
+
+  button.SetInteractable(false);
+  press();
+  EXPECT_EQ(card->GetTransform().LocalScale(), Engine::Vector3(1.5F)) << "a card that cannot be tapped stays";
+}
+
+TEST_F(ProtoCardTest, OnlyACardWithAPaintingOpensItOnTap) {
+  card->SetProto(Element("Crane"));
+  card->OnSelect();
+  EXPECT_TRUE(sounds.empty());
+  SavedPainting("Owl");
+  card->SetProto(Element("Owl"));
+  card->OnSelect();
+  EXPECT_THAT(sounds, ElementsAre("BtnClick"));
+  EXPECT_EQ(Sent().back(), "ShowTabs") << "the opening is tried (and here fails, with no collections)";
+}
+
+TEST_F(ProtoCardTest, AFollowingCardTakesTheOthersPlaceEachFrame) {
+  Engine::Object& other = Node("Other", card->GetTransform().Parent()->GetObject().GetTransform());
+  other.GetTransform().SetPosition({120, 40, 0});
+  ProtoCard& leader = other.AddComponent<ProtoCard>();
+  card->FollowCardPosition(&leader);
+  Frame();
+  EXPECT_EQ(card->GetTransform().Position(), Engine::Vector3(120, 40, 0));
+  other.GetTransform().SetPosition({-30, 10, 0});
+  Frame();
+  EXPECT_EQ(card->GetTransform().Position(), Engine::Vector3(-30, 10, 0));
+}
+
 TEST_F(ProtoCardTest, StopGrowEndsAtFullSize) {
   card->StartGrow();
   Frame();
