@@ -26,10 +26,8 @@ class FreePaintCreateOnboarding : public Kelvorin::SDK::SingletonComponent<FreeP
     float RepeatedDelay = 3;
     static void Describe(Engine::RecordFields<ButtonsAnimation>& fields);
   };
-  /// Kept for older scene data; it has no settings.
-  struct ClickAnimation {
-    static void Describe(Engine::RecordFields<ClickAnimation>&) {}
-  };
+  /// Kept for older scene data; it has no settings and nothing reads it.
+  struct ClickAnimation {};
 
   static void Describe(Engine::Fields<FreePaintCreateOnboarding>& fields);
 
