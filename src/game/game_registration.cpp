@@ -13,6 +13,7 @@
 #include "game/backgrounds/painting_background.h"
 #include "game/collections/rock_button_icon_manager.h"
 #include "game/collections/rock_collection_manager.h"
+#include "game/legacy/legacy_registration.h"
 #include "game/notifications/notif_helper.h"
 #include "game/onboarding/on_boarding_manager.h"
 #include "game/plonket_create.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(Engine::TypeRegistry& registry) {
   registry.Register<RockButtonIconManager>();
   registry.Register<OnBoardingManager>();
   registry.Register<NotifHelper>();
+  RegisterLegacyGameComponents(registry);
 }
 
 }  // namespace Tessary

@@ -13,6 +13,7 @@
 #include "tools/editing/tessary_color_editor.h"
 #include "tools/test_scenes/development_stage.h"
 #include "tools/test_scenes/image_load_test.h"
+#include "tools/test_scenes/legacy_widget_demos.h"
 #include "tools/test_scenes/mesh_touch_test.h"
 #include "tools/test_scenes/set_rock_textures.h"
 #include "tools/test_scenes/spiral_test.h"
@@ -39,6 +40,8 @@ void RegisterToolComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshTouchTest>();
   registry.Register<SpiralTest>();
   registry.Register<SetRockTextures>();
+  registry.Register<SliderEaserDemo>();
+  registry.Register<FreePaintLessonDemo>();
   registry.Register<TessaryColorEditor>();
   registry.Register<NumbersPlacementGenerator>();
   registry.Register<ShowAreaPointsOnCurrentRock>();

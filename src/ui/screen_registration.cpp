@@ -26,6 +26,7 @@
 #include "ui/legacy/drag_other_object.h"
 #include "ui/legacy/flash_panel.h"
 #include "ui/legacy/inert_widgets.h"
+#include "ui/legacy/legacy_gallery_registration.h"
 #include "ui/legacy/reward_box_slider.h"
 #include "ui/legacy/ui_palette.h"
 #include "ui/menu/collection_rock_button.h"
@@ -115,6 +116,7 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<RockArea>();
   registry.Register<AddLocalizationToTexts>();
   registry.Register<UIPalette>();
+  RegisterLegacyGalleryComponents(registry);
   registry.Register<CreateElementButton>();
   registry.Register<ColorCategoryTab>();
   registry.Register<ElementNamePanel>();

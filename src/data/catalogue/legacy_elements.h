@@ -6,6 +6,8 @@
 #include "data/catalogue/create_element.h"
 #include "data/catalogue/inline_element.h"
 #include "engine/core/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 namespace Tessary {
 
@@ -25,9 +27,15 @@ class CreateElementPlonketProto : public CreateElement {
   bool isGolden = false;
   bool aboutToUnlock = false;
   int indexInLevel = 0;
+  /// The gallery card that shows the prototype, once one does.
+  Engine::Handle<Engine::Component> card;
 
   CreateElementPlonketProto() : CreateElement(ElemType::plonketproto) {}
   static void Describe(Engine::RecordFields<CreateElementPlonketProto>& fields);
+
+  /// The quest level that opens the prototype: `questLevelUnlocking`. `LockedLevel` keeps it shut for its level.
+  static constexpr int LockedLevel = 300;
+  virtual int GetObtainLevel() const { return questLevelUnlocking; }
 
   /// "ProtoUsed.".
   std::string GetUsedKey() const override { return "ProtoUsed."; }

@@ -50,17 +50,31 @@ void Text::SetText(std::string text) {
 }
 
 const std::string& Text::Shown() const {
-  if (!localize_ || !sharedLocalization || text_.empty()) return text_;
-  if (!shownValid_ || shownGeneration_ != sharedLocalization->Generation()) {
-    shown_ = sharedLocalization->Get(text_);
-    shownGeneration_ = sharedLocalization->Generation();
+  const bool translated = localize_ && sharedLocalization && !text_.empty();
+  if (!translated && tokens_.Named.empty()) return text_;
+  const uint64_t generation = translated ? sharedLocalization->Generation() : 0;
+  if (!shownValid_ || shownGeneration_ != generation) {
+    shown_ = translated ? sharedLocalization->Get(text_) : text_;
+    if (!tokens_.Named.empty()) shown_ = SubstituteTokens(shown_, tokens_);
+    shownGeneration_ = generation;
     shownValid_ = true;
   }
   return shown_;
 }
 
+void Text::SetToken(const std::string& name, std::string value) {
+  auto [entry, added] = tokens_.Named.try_emplace(name, value);
+  if (!added) {
+    if (entry->second == value) return;
+    entry->second = std::move(value);
+  }
+  shownValid_ = false;
+  SetVerticesDirty();
+}
+
 void Text::SetLocalize(bool value) {
   localize_ = value;
+  shownValid_ = false;
   SetVerticesDirty();
 }
 

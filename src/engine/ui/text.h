@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/localization/tokens.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
@@ -32,8 +33,11 @@ class Text : public ComponentOf<Text, Graphic> {
   /// The content as set: the English text, or a text that needs no translation.
   const std::string& Content() const { return text_; }
   void SetText(std::string text);
-  /// What the player sees: the content's translation when `Localize` is on, else the content.
+  /// What the player sees: the content's translation when `Localize` is on, else the content, with its named
+  /// tokens filled in.
   const std::string& Shown() const;
+  /// The value of the "{name}" token of the text shown; a token without a value stays as written.
+  void SetToken(const std::string& name, std::string value);
   bool Localize() const { return localize_; }
   void SetLocalize(bool value);
   const std::string& FontFamily() const { return font_.Family; }
@@ -95,6 +99,7 @@ class Text : public ComponentOf<Text, Graphic> {
   float lineSpacing_ = 1;
   bool alreadyVisualOrder_ = false;
   bool localize_ = true;
+  TextTokens tokens_;
 
   // The translation of `text_` and the localisation generation it was made for; `shownValid_` false means to make
   // it again.

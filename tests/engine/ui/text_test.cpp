@@ -88,6 +88,31 @@ TEST_F(TextTest, DrawsTheTranslationAndFollowsTheLanguage) {
   Text::SetLocalization(nullptr);
 }
 
+TEST_F(TextTest, NamedTokensAreFilledAfterTheTranslationAndFollowIt) {
+  Localization texts;
+  texts.Load(
+      R"({"language": "de", "englishName": "German", "texts": {"Level {CURRENT_LEVEL}": "Stufe {CURRENT_LEVEL}"}})");
+  Text::SetLocalization(&texts);
+  text->SetText("Level {CURRENT_LEVEL} of {TOTAL}");
+  EXPECT_EQ(text->Shown(), "Level {CURRENT_LEVEL} of {TOTAL}") << "a token without a value stays as written";
+  text->SetToken("CURRENT_LEVEL", "03");
+  EXPECT_EQ(text->Shown(), "Level 03 of {TOTAL}");
+  text->SetText("Level {CURRENT_LEVEL}");
+  texts.SetLanguage("German");
+  EXPECT_EQ(text->Shown(), "Stufe 03");
+  text->Mesh({.PixelsPerUnit = 1});
+  const uint64_t revision = text->Revision();
+  text->SetToken("CURRENT_LEVEL", "04");
+  text->Mesh({.PixelsPerUnit = 1});
+  EXPECT_NE(text->Revision(), revision) << "a new value draws anew";
+  EXPECT_EQ(text->Shown(), "Stufe 04");
+  text->SetLocalize(false);
+  EXPECT_EQ(text->Shown(), "Level 04") << "untranslated texts take their tokens too";
+  EXPECT_EQ(text->Content(), "Level {CURRENT_LEVEL}");
+  texts.SetLanguage("en");
+  Text::SetLocalization(nullptr);
+}
+
 TEST_F(TextTest, WithoutATypesetterNothingIsDrawn) {
   Text::SetTypesetter(nullptr);
   text->SetText("other");

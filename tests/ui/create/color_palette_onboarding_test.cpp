@@ -13,14 +13,7 @@ class ColorPaletteOnboardingTest : public CreateAreaTest {
  protected:
   void SetUp() override {
     CreateAreaTest::SetUp();
-    TessaryManager::SetGameMode(GameMode::FreePaint);
-    finger = Engine::SceneReader::ReadTemplate("templates/onboarding/finger_panel", &ui->GetTransform())
-                 .GetComponent<FingerPanel>();
-    finger->Init();
-    header->Show(true);
-    palette->Refresh(false);
-    palette->SetIsActive(true);
-    Advance(1.5);
+    finger = &OpenFreePaintWithFinger(1.5);
   }
 
   /// The cover's copies, by the name of the element each is bound to.

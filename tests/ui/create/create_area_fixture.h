@@ -21,6 +21,7 @@
 #include "ui/create/color_palette.h"
 #include "ui/create/create_area.h"
 #include "ui/create/create_header_panel.h"
+#include "ui/onboarding/finger_panel.h"
 #include "ui/screen_fixture.h"
 #include "ui/shell/tessary_ui.h"
 
@@ -59,6 +60,20 @@ class CreateAreaTest : public ScreenTest {
   }
   static void Advance(double seconds) {
     for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 64) Frame();
+  }
+
+  /// Free paint, the header shown, the palette open and laid out after `settle` seconds, and the onboarding finger
+  /// ready under the interface.
+  FingerPanel& OpenFreePaintWithFinger(double settle) {
+    TessaryManager::SetGameMode(GameMode::FreePaint);
+    auto& finger = *Engine::SceneReader::ReadTemplate("templates/onboarding/finger_panel", &ui->GetTransform())
+                        .GetComponent<FingerPanel>();
+    finger.Init();
+    header->Show(true);
+    palette->Refresh(false);
+    palette->SetIsActive(true);
+    Advance(settle);
+    return finger;
   }
 
   Engine::Object& Child(const std::string& name) const {

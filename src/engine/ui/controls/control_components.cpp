@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/scroll_snap.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/controls/toggle_group.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +24,7 @@ void RegisterControlComponents(TypeRegistry& registry) {
   registry.Register<ToggleGroup>();
   registry.Register<ScrollRect>();
   registry.Register<ScrollSnap>();
+  registry.Register<Slider>();
   registry.Register<HorizontalLayoutGroup>();
   registry.Register<VerticalLayoutGroup>();
   registry.Register<GridLayoutGroup>();
