@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kelvorin {
 
@@ -20,6 +22,9 @@ class DeviceServices {
   virtual float ScreenDpi() const { return 0; }
   /// False when there is no clipboard, as before the window opens.
   virtual bool SetClipboardText(std::string_view text);
+  /// The package names of the applications installed beside this one. The desktop has no package manager to ask,
+  /// so none of them counts as installed.
+  virtual std::vector<std::string> InstalledPackages() const { return {}; }
   /// Asks the running application to quit after this frame.
   virtual void Quit();
 
