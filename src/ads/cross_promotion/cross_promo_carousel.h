@@ -11,6 +11,7 @@
 namespace Engine {
 class Button;
 class RectTransform;
+class ScrollRect;
 }  // namespace Engine
 
 namespace Kelvorin::Testing::Components {
@@ -66,6 +67,7 @@ class CrossPromoCarousel : public Engine::ComponentOf<CrossPromoCarousel> {
 
   const std::vector<CampaignPanel>& Panels() const { return campaignPanels; }
   Kelvorin::Testing::Components::ScrollSnap* Snap() const { return snap.Get(); }
+  Engine::ScrollRect* ScrollView() const { return scrollRect.Get(); }
   CrossVideoController* Video() const { return CrossVideo.Get(); }
 
  protected:
@@ -82,6 +84,8 @@ class CrossPromoCarousel : public Engine::ComponentOf<CrossPromoCarousel> {
 
   std::vector<CampaignPanel> campaignPanels;
   Engine::Handle<Kelvorin::Testing::Components::ScrollSnap> snap;
+  /// The scroll view under the snap, made with it.
+  Engine::Handle<Engine::ScrollRect> scrollRect;
   int framerateTarget = 0;
   Engine::Handle<Engine::RectTransform> CrossPromoScrollRect, CrossPromoViewport, CrossPromoContent, Content;
   Engine::Handle<CrossVideoController> CrossVideo;

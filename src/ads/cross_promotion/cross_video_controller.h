@@ -35,6 +35,8 @@ class CrossVideoController : public Engine::ComponentOf<CrossVideoController> {
   void VideoClicked();
   /// The close button: only once the ring is full.
   void CloseClicked();
+  /// Hides the video and its hint finger.
+  void CloseVideo();
 
   PlayableState State() const { return playableState; }
   int PauseIndex() const { return pauseIndex; }
@@ -50,7 +52,6 @@ class CrossVideoController : public Engine::ComponentOf<CrossVideoController> {
   void Bind();
   void OpenAndClose();
   void VideoEnded();
-  void CloseVideo();
   /// The pause's point in the video rectangle, from its centre.
   Engine::Vector2 PointInVideo(const std::pair<float, float>& point) const;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation_codec.h"
+#include "platform/image_codec.h"
 
 namespace Tessary {
 
