@@ -6,6 +6,8 @@
 #include "ads/ad_manager.h"
 #include "ads/ad_time.h"
 #include "ads/application_ads_helper.h"
+#include "ads/cross_promotion/cross_promo_campaigns.h"
+#include "ads/cross_promotion/cross_promo_carousel.h"
 #include "engine/core/failure.h"
 #include "engine/scene/enum_names.h"
 #include "engine/time/time.h"
@@ -160,6 +162,10 @@ void AdManager::AdShowEvent(AdFlow flow, IAdNetwork* net) {
                                {"mtr", _isMature ? 1 : 0},
                                {"class", ClassOf(type, net)}};
   const bool cross = net && net == _networkCross.get();
+  if (cross) {
+    data.Set("App", Engine::EnumName(CrossPromoCampaigns::Instance().CurrentCampaign));
+    data.Set("AdFormat", CrossPromoCarousel::IsLastVideo() ? "Video" : "Image");
+  }
   SendEvent((cross ? "CrossAdShow" : "AdShow") + kind, data, countEvent);
   if (secondary) {
     data.Remove("secondary");

@@ -11,6 +11,7 @@
 #include "tools/editing/inspection.h"
 #include "tools/editing/numbers_placement_generator.h"
 #include "tools/editing/tessary_color_editor.h"
+#include "tools/test_scenes/cross_promo_showcase.h"
 #include "tools/test_scenes/development_stage.h"
 #include "tools/test_scenes/image_load_test.h"
 #include "tools/test_scenes/legacy_widget_demos.h"
@@ -36,6 +37,7 @@ void RegisterToolComponents(Engine::TypeRegistry& registry) {
   registry.Register<PaintTextureViewPanel>();
   registry.Register<UpdateByStateTop>();
   registry.Register<DevelopmentStage>();
+  registry.Register<CrossPromoShowcase>();
   registry.Register<ImageLoadTest>();
   registry.Register<MeshTouchTest>();
   registry.Register<SpiralTest>();

@@ -110,6 +110,14 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
   int Margin = 0;
   bool Personalised = true;
   std::string MusicTrack = "MenuTrack";
+  /// The cross-promotion network the policy supplies at `Init`; none while unset.
+  std::function<std::unique_ptr<IAdNetwork>()> MakeCrossNetwork;
+  /// Flows shown on the cross-promotion network.
+  std::set<AdFlow> CrossFlows;
+  /// The flow the cross-promotion stands in for when a banner is refused or missing; none while unset.
+  std::optional<AdFlow> CrossBannerFlow;
+  std::string Package = "test.package";
+  int NoInternetNotices = 0;
 
   /// What the manager did through the policy.
   std::vector<Event> Events;
@@ -145,11 +153,13 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
   bool IsNotificationRegistered() override { return false; }
   std::string CurrentMusicTrackId() override { return MusicTrack; }
   Services::INotificationProvider& NotificationProvider() override;
-  void ShowNotificationNoInternet() override {}
-  std::string PackageName() override { return "test.package"; }
+  void ShowNotificationNoInternet() override { ++NoInternetNotices; }
+  std::string PackageName() override { return Package; }
   std::unique_ptr<IAdNetwork> GetStandardAdNetwork(bool isMature) override;
   std::unique_ptr<IAdNetwork> GetSecondaryAdNetwork(bool isMature) override;
-  std::unique_ptr<IAdNetwork> GetCrossPromotionNetwork(bool) override { return nullptr; }
+  std::unique_ptr<IAdNetwork> GetCrossPromotionNetwork(bool) override {
+    return MakeCrossNetwork ? MakeCrossNetwork() : nullptr;
+  }
   std::unique_ptr<IAdNetwork> GetRequestCrossPromotionNetwork() override { return nullptr; }
   IAdNetwork* SelectBannerNetwork(IAdNetwork* main, IAdNetwork* secondary, bool isAdReadyRequired) override;
   void InitializeAds(bool isNewUser) override { InitializeAdsCalls.push_back(isNewUser); }
@@ -157,7 +167,10 @@ class FakeAdsHelper : public Engine::ComponentOf<FakeAdsHelper, ApplicationAdsHe
   void DisableHeavyGraphics() override { ++HeavyGraphicsOff; }
   void PostAdHandler(AdType, bool, bool, AdResult result) override { PostAdResults.push_back(result); }
   bool IsFlowSecondary(AdFlow flow) override { return SecondaryFlows.contains(flow); }
-  bool IsFlowCrossPromo(AdFlow) override { return false; }
+  bool IsFlowCrossPromo(AdFlow flow) override { return CrossFlows.contains(flow); }
+  std::optional<AdFlow> GetCrossPromoAlternativeFlow(AdType type) override {
+    return type == AdType::Banner ? CrossBannerFlow : std::nullopt;
+  }
   bool IsFlowRequestCrossPromo(AdFlow) override { return false; }
   bool IsGDPRPersonalizationApproved() override { return Personalised; }
   std::string GetAdNotAllowedReason(AdFlow flow, bool performChanges) override;

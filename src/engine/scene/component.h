@@ -92,13 +92,24 @@ class ComponentOf : public Base {
   const TypeInfo& Type() const override { return TypeOf<Self>(); }
 };
 
+/// The name scene data and messages give a component class: its own bare name, or its `SceneTypeName` where the bare
+/// name is already another class's.
+template <class T>
+std::string ComponentTypeName() {
+  if constexpr (requires { T::SceneTypeName; }) {
+    return std::string(T::SceneTypeName);
+  } else {
+    return TypeName<T>();
+  }
+}
+
 template <class T>
 const TypeInfo& TypeOf() {
   if constexpr (std::is_same_v<T, Component>) {
     return ComponentType();
   } else {
     static const TypeInfo info = [] {
-      TypeInfo made{.Name = TypeName<T>(), .Base = &TypeOf<typename T::BaseType>()};
+      TypeInfo made{.Name = ComponentTypeName<T>(), .Base = &TypeOf<typename T::BaseType>()};
       // A class without a Describe of its own adds no fields.
       if constexpr (requires(Fields<T>& fields) { T::Describe(fields); }) {
         Fields<T> fields(made);

@@ -12,10 +12,10 @@ class TypeRegistry {
  public:
   static TypeRegistry& Instance();
 
+  /// Throws InvalidOperationError when another class already has the name.
   template <class T>
   void Register() {
-    const TypeInfo& info = TypeOf<T>();
-    types_[info.Name] = &info;
+    Add(TypeOf<T>());
   }
 
   /// nullptr when no type of that name is registered.
@@ -23,6 +23,8 @@ class TypeRegistry {
   const std::map<std::string, const TypeInfo*>& All() const { return types_; }
 
  private:
+  void Add(const TypeInfo& info);
+
   std::map<std::string, const TypeInfo*> types_;
 };
 

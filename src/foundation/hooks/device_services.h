@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kelvorin {
 
@@ -24,6 +26,9 @@ class DeviceServices {
   /// The share sheet of this desktop: the text, when there is one, goes to the clipboard, and the picture, when
   /// given, opens with its usual program. False when something given did not get through.
   virtual bool OpenShareSheet(std::string_view text, const std::filesystem::path& image);
+  /// The package names of the applications installed beside this one. The desktop has no package manager to ask,
+  /// so none of them counts as installed.
+  virtual std::vector<std::string> InstalledPackages() const { return {}; }
   /// Asks the running application to quit after this frame.
   virtual void Quit();
 

@@ -26,6 +26,9 @@ class AttributionClient {
  public:
   static constexpr std::string_view ParameterRevenue = "revenue";
   static constexpr std::string_view ParameterQuantity = "quantity";
+  /// The creative and the creative set of a cross-promotion report.
+  static constexpr std::string_view ParameterAd = "ad";
+  static constexpr std::string_view ParameterAdSet = "adset";
 
   virtual ~AttributionClient() = default;
   virtual void SetDebug(bool enabled) = 0;
@@ -38,6 +41,12 @@ class AttributionClient {
   /// Partners that receive none of this user's data.
   virtual void SetSharingFilter(const std::vector<std::string>& partners) = 0;
   virtual void DisableAdvertisingIdentifiers(bool disabled) = 0;
+  /// One of the maker's games, `appId`, was shown to the player in campaign `campaign`.
+  virtual void RecordCrossPromoteImpression(std::string_view appId, std::string_view campaign,
+                                            const AttributionValues& values) = 0;
+  /// The player tapped such a creative: the click is attributed and the game's store page opens.
+  virtual void AttributeAndOpenStore(std::string_view appId, std::string_view campaign,
+                                     const AttributionValues& values) = 0;
 };
 
 }  // namespace Services

@@ -44,4 +44,26 @@ void AttributionStandIn::DisableAdvertisingIdentifiers(bool disabled) {
   hub_.GetJournal().Write({.Service = "attribution", .Call = "advertisingIds", .Name = disabled ? "off" : "on"});
 }
 
+namespace {
+
+JournalEntry CrossEntry(std::string_view call, std::string_view appId, std::string_view campaign,
+                        const AttributionValues& values) {
+  JournalEntry entry{.Service = "attribution", .Call = std::string(call), .Name = std::string(campaign)};
+  entry.Params["app"] = std::string(appId);
+  for (const auto& [key, value] : values) entry.Params[key] = value;
+  return entry;
+}
+
+}  // namespace
+
+void AttributionStandIn::RecordCrossPromoteImpression(std::string_view appId, std::string_view campaign,
+                                                      const AttributionValues& values) {
+  hub_.GetJournal().Write(CrossEntry("crossImpression", appId, campaign, values));
+}
+
+void AttributionStandIn::AttributeAndOpenStore(std::string_view appId, std::string_view campaign,
+                                               const AttributionValues& values) {
+  hub_.GetJournal().Write(CrossEntry("crossClick", appId, campaign, values));
+}
+
 }  // namespace Services

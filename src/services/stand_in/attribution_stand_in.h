@@ -20,6 +20,11 @@ class AttributionStandIn final : public AttributionClient {
   void SendEvent(std::string_view name, const AttributionValues& values) override;
   void SetSharingFilter(const std::vector<std::string>& partners) override;
   void DisableAdvertisingIdentifiers(bool disabled) override;
+  void RecordCrossPromoteImpression(std::string_view appId, std::string_view campaign,
+                                    const AttributionValues& values) override;
+  /// This machine has no store: the click is only written down.
+  void AttributeAndOpenStore(std::string_view appId, std::string_view campaign,
+                             const AttributionValues& values) override;
 
  private:
   ServiceHub& hub_;
