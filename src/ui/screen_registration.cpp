@@ -20,8 +20,11 @@
 #include "ui/layout/ratio_fixes.h"
 #include "ui/layout/safe_area_resizers.h"
 #include "ui/layout/ui_color_refs.h"
+#include "ui/legacy/background_palette.h"
 #include "ui/legacy/daily_reward_box.h"
+#include "ui/legacy/fast_scroller.h"
 #include "ui/legacy/flash_panel.h"
+#include "ui/legacy/tab_selection.h"
 #include "ui/legacy/ui_palette.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/locked_rock_button_progress.h"
@@ -104,6 +107,9 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<DailyRewardBox>();
   registry.Register<FlashPanel>();
   registry.Register<UIPalette>();
+  registry.Register<BackgroundPalette>();
+  registry.Register<TabSelection>();
+  registry.Register<FastScroller>();
   registry.Register<CreateElementButton>();
   registry.Register<ColorCategoryTab>();
   registry.Register<ElementNamePanel>();
