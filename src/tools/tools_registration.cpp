@@ -11,10 +11,13 @@
 #include "tools/editing/inspection.h"
 #include "tools/editing/numbers_placement_generator.h"
 #include "tools/editing/tessary_color_editor.h"
+#include "tools/test_scenes/background_palette_demo.h"
 #include "tools/test_scenes/development_stage.h"
 #include "tools/test_scenes/image_load_test.h"
 #include "tools/test_scenes/mesh_touch_test.h"
+#include "tools/test_scenes/recycling_list_demo.h"
 #include "tools/test_scenes/set_rock_textures.h"
+#include "tools/test_scenes/snap_pages_demo.h"
 #include "tools/test_scenes/spiral_test.h"
 
 namespace Tessary {
@@ -39,6 +42,10 @@ void RegisterToolComponents(Engine::TypeRegistry& registry) {
   registry.Register<MeshTouchTest>();
   registry.Register<SpiralTest>();
   registry.Register<SetRockTextures>();
+  registry.Register<SnapPagesDemo>();
+  registry.Register<BackgroundPaletteDemo>();
+  registry.Register<RecyclingListDemo>();
+  registry.Register<LabelScrollItem>();
   registry.Register<TessaryColorEditor>();
   registry.Register<NumbersPlacementGenerator>();
   registry.Register<ShowAreaPointsOnCurrentRock>();

@@ -36,6 +36,7 @@ void BackgroundPalette::Describe(Engine::Fields<BackgroundPalette>& fields) {
   fields.Field("startBG", &BackgroundPalette::startBG)
       .Field("OnboardingBackgroundClone", &BackgroundPalette::OnboardingBackgroundClone)
       .Property<bool>("IsActive", &BackgroundPalette::IsActive, &BackgroundPalette::SetIsActive)
+      .Operation("SetIsActive", &BackgroundPalette::SetIsActive)
       .Operation("OnScroll", &BackgroundPalette::OnScrollMoved);
 }
 
