@@ -37,10 +37,10 @@ void FastScroller::Init(bool force) {
   displayRows = {};
   items.clear();
   items.reserve(kItemCapacity);
-  if (const Engine::Object* proto = scrollItemProto.Get()) {
-    const auto& row = dynamic_cast<const Engine::RectTransform&>(proto->GetTransform());
-    minItemPos = row.Rect().y;
-    maxItemPos = row.Rect().y + row.Rect().height;
+  const Engine::Object* proto = scrollItemProto.Get();
+  if (const auto* row = proto ? dynamic_cast<const Engine::RectTransform*>(&proto->GetTransform()) : nullptr) {
+    minItemPos = row->Rect().y;
+    maxItemPos = row->Rect().y + row->Rect().height;
   }
   size = marginMin;
   isInited = false;
@@ -51,9 +51,10 @@ void FastScroller::Init(bool force) {
 Engine::Object& FastScroller::AddStaticItem(const Engine::Object& original) {
   Init(false);
   Engine::Object& copy = Engine::Object::Instantiate(original, &GetTransform());
-  auto& rect = dynamic_cast<Engine::RectTransform&>(copy.GetTransform());
-  rect.SetAnchoredPosition({0, -size});
-  IncreaseSize(rect.Rect().height);
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(&copy.GetTransform())) {
+    rect->SetAnchoredPosition({0, -size});
+    IncreaseSize(rect->Rect().height);
+  }
   return copy;
 }
 
