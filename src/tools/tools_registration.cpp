@@ -11,12 +11,15 @@
 #include "tools/editing/inspection.h"
 #include "tools/editing/numbers_placement_generator.h"
 #include "tools/editing/tessary_color_editor.h"
+#include "tools/test_scenes/background_palette_demo.h"
 #include "tools/test_scenes/cross_promo_showcase.h"
 #include "tools/test_scenes/development_stage.h"
 #include "tools/test_scenes/image_load_test.h"
 #include "tools/test_scenes/legacy_widget_demos.h"
 #include "tools/test_scenes/mesh_touch_test.h"
+#include "tools/test_scenes/recycling_list_demo.h"
 #include "tools/test_scenes/set_rock_textures.h"
+#include "tools/test_scenes/snap_pages_demo.h"
 #include "tools/test_scenes/spiral_test.h"
 
 namespace Tessary {
@@ -44,6 +47,10 @@ void RegisterToolComponents(Engine::TypeRegistry& registry) {
   registry.Register<SetRockTextures>();
   registry.Register<SliderEaserDemo>();
   registry.Register<FreePaintLessonDemo>();
+  registry.Register<SnapPagesDemo>();
+  registry.Register<BackgroundPaletteDemo>();
+  registry.Register<RecyclingListDemo>();
+  registry.Register<LabelScrollItem>();
   registry.Register<TessaryColorEditor>();
   registry.Register<NumbersPlacementGenerator>();
   registry.Register<ShowAreaPointsOnCurrentRock>();

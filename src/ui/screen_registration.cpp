@@ -20,14 +20,17 @@
 #include "ui/layout/ratio_fixes.h"
 #include "ui/layout/safe_area_resizers.h"
 #include "ui/layout/ui_color_refs.h"
+#include "ui/legacy/background_palette.h"
 #include "ui/legacy/button_swipe.h"
 #include "ui/legacy/daily_reward_box.h"
 #include "ui/legacy/drag_event_transfer.h"
 #include "ui/legacy/drag_other_object.h"
+#include "ui/legacy/fast_scroller.h"
 #include "ui/legacy/flash_panel.h"
 #include "ui/legacy/inert_widgets.h"
 #include "ui/legacy/legacy_gallery_registration.h"
 #include "ui/legacy/reward_box_slider.h"
+#include "ui/legacy/tab_selection.h"
 #include "ui/legacy/ui_palette.h"
 #include "ui/menu/collection_rock_button.h"
 #include "ui/menu/locked_rock_button_progress.h"
@@ -117,6 +120,9 @@ void RegisterScreenComponents(Engine::TypeRegistry& registry) {
   registry.Register<AddLocalizationToTexts>();
   registry.Register<UIPalette>();
   RegisterLegacyGalleryComponents(registry);
+  registry.Register<BackgroundPalette>();
+  registry.Register<TabSelection>();
+  registry.Register<FastScroller>();
   registry.Register<CreateElementButton>();
   registry.Register<ColorCategoryTab>();
   registry.Register<ElementNamePanel>();

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/log.h"
 
 namespace Kelvorin::Testing::Components {
 
@@ -36,6 +37,9 @@ void ScrollSnap::Start() {
 void ScrollSnap::Initialize() {
   _scrollRect = GetComponent<Engine::ScrollRect>();
   Engine::ScrollRect& scroll = *_scrollRect;
+  if (!HearsDragsFirst())
+    Platform::Log::Warning("ScrollSnap: the ScrollRect of " + GetObject().Name() +
+                           " comes first on its object, so drags never reach the snap");
   _screensContainer = Engine::Handle<Engine::Transform>(scroll.Content().Get());
   Engine::Transform& container = *_screensContainer;
   if (ShouldDistributePages) DistributePages();
@@ -60,6 +64,14 @@ void ScrollSnap::Initialize() {
   Hook();
   _maxDistance = _screens >= 2 ? glm::distance(_positions[0], _positions[1]) / 2 : 0;
   isInitialized_ = true;
+}
+
+bool ScrollSnap::HearsDragsFirst() const {
+  for (const auto& component : GetObject().Components()) {
+    if (component.get() == this) return true;
+    if (dynamic_cast<const Engine::IDragHandler*>(component.get())) return false;
+  }
+  return true;
 }
 
 void ScrollSnap::Hook() {

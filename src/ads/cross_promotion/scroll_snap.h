@@ -88,6 +88,8 @@ class ScrollSnap : public Engine::ComponentOf<ScrollSnap>,
   void OnDestroy() override;
 
  private:
+  /// No other drag handler comes before this one on the object.
+  bool HearsDragsFirst() const;
   void Hook();
   /// Starts a snap to `index` (clamped to the pages).
   void SnapTo(int index);

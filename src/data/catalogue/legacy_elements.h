@@ -114,3 +114,6 @@ struct Engine::Serializer<std::shared_ptr<Tessary::CreateElementProtoGroup>>
 template <>
 struct Engine::Serializer<std::shared_ptr<Tessary::CreateElementAlbumLevel>>
     : Tessary::InlineElementSerializer<Tessary::CreateElementAlbumLevel> {};
+template <>
+struct Engine::Serializer<std::shared_ptr<Tessary::CreateElementBackground>>
+    : Tessary::InlineElementSerializer<Tessary::CreateElementBackground> {};

@@ -28,4 +28,8 @@ void SetBool(Engine::Animator& animator, const std::string& name, bool value) {
   if (Usable(animator, name)) animator.SetBool(name, value);
 }
 
+void SetInteger(Engine::Animator& animator, const std::string& name, int value) {
+  if (Usable(animator, name)) animator.SetInteger(name, value);
+}
+
 }  // namespace Tessary::AnimatorParameters

@@ -14,5 +14,6 @@ namespace Tessary::AnimatorParameters {
 bool Has(Engine::Animator& animator, const std::string& name);
 void SetTrigger(Engine::Animator& animator, const std::string& name);
 void SetBool(Engine::Animator& animator, const std::string& name, bool value);
+void SetInteger(Engine::Animator& animator, const std::string& name, int value);
 
 }  // namespace Tessary::AnimatorParameters

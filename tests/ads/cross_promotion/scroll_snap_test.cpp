@@ -121,6 +121,7 @@ TEST_F(ScrollSnapTest, ADragEndsOnTheNearestPageAndAQuickOneTurnsAPage) {
 }
 
 TEST_F(ScrollSnapTest, ArrowsStopAtTheEndsAndRaiseChangesOnlyForNewPages) {
+  origin = content->LocalPosition().x;
   next->Press();
   next->Press();
   next->Press();
@@ -135,6 +136,11 @@ TEST_F(ScrollSnapTest, ArrowsStopAtTheEndsAndRaiseChangesOnlyForNewPages) {
   Settle();
   EXPECT_EQ(snap->CurrentScreen(), 0);
   EXPECT_THAT(heard, ElementsAre(1, 2, 1, 0));
+
+  snap->ChangeScreen(7, true);
+  Settle();
+  EXPECT_EQ(snap->CurrentScreen(), 2) << "a page past the last is the last";
+  EXPECT_FLOAT_EQ(Offset(), -640);
 }
 
 TEST_F(ScrollSnapTest, TheSnapTakesLongerTheFartherItHasToGo) {

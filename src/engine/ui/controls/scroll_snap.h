@@ -35,6 +35,8 @@ class ScrollSnap : public ComponentOf<ScrollSnap> {
   int ElementCount() const { return static_cast<int>(Elements().size()); }
   /// Brings element `index` (clamped) to the centre: at once, announcing it, or by a snap.
   void ScrollTo(int index, bool instant);
+  /// The element nearest the viewport's centre now, wherever the list is on its way; -1 with no elements.
+  int Nearest() const;
 
   SceneEvent<int> OnElementCentered;
 
@@ -48,7 +50,6 @@ class ScrollSnap : public ComponentOf<ScrollSnap> {
   int Axis() const;
   /// The content's anchored position that centres element `index`, within the scroll rect's edges.
   Vector2 CenteringPosition(int index) const;
-  int Nearest() const;
   void Place(int index);
   void Announce(int index);
   void LaidOut(RectTransform& root);
