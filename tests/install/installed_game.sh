@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix, moves the prefix elsewhere, and checks what a player gets: the game alone
-# among the programs, its command line, a run of it in a window under Xvfb from an unrelated folder with a home of its
-# own (it must find its content beside itself, load the first scene, show the collection menu and quit cleanly on
-# SIGTERM), and the desktop entry and store description, validated.
+# among the programs, its command line, a run of it on SDL's offscreen video driver from an unrelated folder with a
+# home of its own (it must find its content beside itself, load the first scene, show the collection menu and quit
+# cleanly on SIGTERM), and the desktop entry and store description, validated.
 #
 #   installed_game.sh BUILD_DIR VERSION
 #
-# Exits 77 (skipped) where Xvfb or the validators are missing, except under CI, where their absence fails.
+# Exits 77 (skipped) where the validators are missing, except under CI, where their absence fails.
 set -euo pipefail
 build=$1
 version=$2
@@ -43,13 +43,13 @@ done
 grep -q '^Icon=org.tessary.Tessary$' "$desktop" || fail "the desktop entry names another icon"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the store description does not list version $version"
 
-# The game runs from a folder that has nothing to do with it, with a home of its own and no session bus.
+# The game runs from a folder that has nothing to do with it, with a home of its own, no session bus and no window.
 home=$scratch/home
 elsewhere=$scratch/elsewhere
 mkdir -p "$home" "$elsewhere"
 cd "$elsewhere"
 player=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$home" XDG_DATA_HOME="$home/data"
-  XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" "$game")
+  XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" SDL_VIDEODRIVER=offscreen "$game")
 run() { "${player[@]}" "$@"; }
 
 [[ $(run --version) == "tessary $version" ]] || fail "--version printed '$(run --version)', not 'tessary $version'"
@@ -63,23 +63,19 @@ for wrong in "--no-such-option" "--size 12x12" "--size wide" "tessary://a tessar
   [[ ! -s $scratch/out ]] || fail "'tessary $wrong' printed to standard output"
 done
 
-command -v xvfb-run >/dev/null || missing xvfb-run
 log=$scratch/game.log
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  log=$1
-  shift
-  "$@" >"$log" 2>&1 &
-  pid=$!
-  # The collection menu shows once the first scenes, the baked rocks and the fonts have all loaded.
-  for _ in $(seq 600); do
-    grep -q "Analytics Event: ShowTabs" "$log" && break
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.2
-  done
-  grep -q "Analytics Event: ShowTabs" "$log" || { kill -9 $pid 2>/dev/null; exit 1; }
-  kill -TERM $pid
-  wait $pid
-' installed "$log" "${player[@]}" || { cat "$log"; fail "the game did not come to its collection menu and end cleanly"; }
+"${player[@]}" >"$log" 2>&1 &
+pid=$!
+# The collection menu shows once the first scenes, the baked rocks and the fonts have all loaded.
+for _ in $(seq 600); do
+  grep -q "Analytics Event: ShowTabs" "$log" && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.2
+done
+grep -q "Analytics Event: ShowTabs" "$log" || { kill -9 $pid 2>/dev/null; cat "$log"; fail "no collection menu"; }
+kill -TERM $pid
+status=0 && wait $pid || status=$?
+((status == 0)) || { cat "$log"; fail "the game ended with status $status on SIGTERM"; }
 grep -q "Scene loaded: Loading" "$log" || { cat "$log"; fail "the first scene did not load"; }
 grep -q "Application quitting" "$log" || { cat "$log"; fail "the game did not quit through its quit road"; }
 if grep -q "^error:" "$log"; then cat "$log"; fail "errors in the log"; fi
