@@ -12,7 +12,12 @@ build=$1
 version=$2
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+pid=
+cleanup() {
+  [[ -z $pid ]] || kill -9 "$pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 fail() {
   echo "installed game: $*" >&2
   exit 1
@@ -72,9 +77,10 @@ for _ in $(seq 600); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.2
 done
-grep -q "Analytics Event: ShowTabs" "$log" || { kill -9 $pid 2>/dev/null; cat "$log"; fail "no collection menu"; }
+grep -q "Analytics Event: ShowTabs" "$log" || { cat "$log"; fail "no collection menu"; }
 kill -TERM $pid
 status=0 && wait $pid || status=$?
+pid=
 ((status == 0)) || { cat "$log"; fail "the game ended with status $status on SIGTERM"; }
 grep -q "Scene loaded: Loading" "$log" || { cat "$log"; fail "the first scene did not load"; }
 grep -q "Application quitting" "$log" || { cat "$log"; fail "the game did not quit through its quit road"; }
