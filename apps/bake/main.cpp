@@ -1,16 +1,16 @@
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <exception>
 
 #include "bake/bake_commands.h"
+#include "cli/command_line.h"
 
 // The baker alone, so that the build re-bakes rocks only when the baker itself changed.
 int main(int argc, char** argv) {
-  CLI::App cli{"Bakes Tessary's rock designs."};
+  CLI::App cli{"Bakes Tessary's rock designs.", "tessary-bake"};
+  TessaryApp::AddVersionFlag(cli);
   cli.require_subcommand(1);
   const TessaryBake::BakeCommands commands(cli);
-  CLI11_PARSE(cli, argc, argv);
+  if (const auto status = TessaryApp::ParseCommandLine(cli, argc, argv)) return *status;
   try {
     return commands.Run();
   } catch (const std::exception& error) {

@@ -37,6 +37,15 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
+/// A program of the build tree reads `built`; an installed one reads the folder of that name that was installed with
+/// it, and only that, so that an incomplete install says so rather than reading some source tree.
+std::filesystem::path InstalledOrBuilt(const std::string& name, const std::filesystem::path& built) {
+  const auto program = ProgramFolder();
+  std::error_code error;
+  if (program.empty() || std::filesystem::equivalent(program, TESSARY_BUILT_PROGRAMS, error)) return built;
+  return (program / TESSARY_INSTALLED_DATA / name).lexically_normal();
+}
+
 void RegisterComponents() { Tessary::RegisterEveryComponent(Engine::TypeRegistry::Instance()); }
 
 void InstallAssetLoaders(Engine::Application& application) {
@@ -52,21 +61,9 @@ void InstallAssetLoaders(Engine::Application& application) {
 Services::Services() = default;
 Services::~Services() = default;
 
-const char* Version() { return TESSARY_VERSION; }
+std::filesystem::path ContentFolder() { return InstalledOrBuilt("content", TESSARY_SOURCE_CONTENT); }
 
-std::filesystem::path ContentFolder() {
-  const auto installed = ProgramFolder() / ".." / "share" / "tessary" / "content";
-  std::error_code error;
-  if (std::filesystem::is_directory(installed, error)) return std::filesystem::weakly_canonical(installed);
-  return TESSARY_SOURCE_CONTENT;
-}
-
-std::filesystem::path BakedContentFolder() {
-  const auto installed = ProgramFolder() / ".." / "share" / "tessary" / "content-baked";
-  std::error_code error;
-  if (std::filesystem::is_directory(installed, error)) return std::filesystem::weakly_canonical(installed);
-  return TESSARY_BAKED_CONTENT;
-}
+std::filesystem::path BakedContentFolder() { return InstalledOrBuilt("content-baked", TESSARY_BAKED_CONTENT); }
 
 Platform::PixelSize ParseSize(const std::string& text) {
   const auto separator = text.find('x');

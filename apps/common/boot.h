@@ -16,13 +16,11 @@ class UiRenderer;
 
 namespace TessaryApp {
 
-/// The program's version, as `--version` prints it.
-const char* Version();
-
-/// The shipped content: `../share/tessary/content` beside the program when installed, else the source tree's.
+/// The shipped content: the source tree's for a program of the build tree, else `../share/tessary/content` beside the
+/// installed program.
 std::filesystem::path ContentFolder();
-/// What the build makes from the content (the baked rocks): `../share/tessary/content-baked` when installed, else
-/// the build tree's. Searched after the shipped content.
+/// What the build makes from the content (the baked rocks): the build tree's for a program there, else
+/// `../share/tessary/content-baked` beside the installed program. Searched after the shipped content.
 std::filesystem::path BakedContentFolder();
 
 /// Parses "540x960". Throws `std::invalid_argument` naming the text when it is not a size.

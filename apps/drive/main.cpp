@@ -1,8 +1,7 @@
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "common/boot.h"
 #include "drive/driver.h"
 #include "engine/time/time.h"
@@ -30,19 +29,23 @@ Platform::WallTime ParseClock(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Tessary without a window, steered line by line on standard input."};
+  CLI::App cli{"Tessary without a window, steered line by line on standard input.", "tessary-drive"};
   std::string size = "540x960";
   std::string start = "2024-01-01T00:00:00Z";
   std::string link;
   std::string scene = "Loading";
   uint64_t seed = 1;
-  cli.add_option("--size", size, "The game's screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+  cli.add_option("--size", size, "The game's screen size in pixels, WIDTHxHEIGHT")
+      ->capture_default_str()
+      ->check(TessaryApp::ReadableBy(TessaryApp::ParseSize));
   cli.add_option("--seed", seed, "Seed of the random source")->capture_default_str();
-  cli.add_option("--clock", start, "Wall time at start, UTC")->capture_default_str();
+  cli.add_option("--clock", start, "Wall time at start, UTC")
+      ->capture_default_str()
+      ->check(TessaryApp::ReadableBy(ParseClock));
   cli.add_option("--scene", scene, "The first scene, by the name `tessary-tools scenes` lists")->capture_default_str();
   cli.add_option("LINK", link, "A tessary: link to open");
-  cli.set_version_flag("--version", TessaryApp::Version());
-  CLI11_PARSE(cli, argc, argv);
+  TessaryApp::AddVersionFlag(cli);
+  if (const auto status = TessaryApp::ParseCommandLine(cli, argc, argv)) return *status;
 
   try {
     Platform::ManualClock clock(ParseClock(start));

@@ -1,8 +1,7 @@
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "common/boot.h"
 #include "game/app/app_manager.h"
 #include "platform/clock.h"
@@ -14,13 +13,15 @@
 #include "services/runtime/service_hub.h"
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Tessary: pick a rock, paint it, keep it."};
+  CLI::App cli{"Tessary: pick a rock, paint it, keep it.", "tessary"};
   std::string size = "540x960";
   std::string link;
-  cli.add_option("--size", size, "The game's screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+  cli.add_option("--size", size, "The game's screen size in pixels, WIDTHxHEIGHT")
+      ->capture_default_str()
+      ->check(TessaryApp::ReadableBy(TessaryApp::ParseSize));
   cli.add_option("LINK", link, "A tessary: link to open");
-  cli.set_version_flag("--version", TessaryApp::Version());
-  CLI11_PARSE(cli, argc, argv);
+  TessaryApp::AddVersionFlag(cli);
+  if (const auto status = TessaryApp::ParseCommandLine(cli, argc, argv)) return *status;
 
   try {
     std::string busError;

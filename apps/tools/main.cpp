@@ -1,11 +1,10 @@
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "bake/bake_commands.h"
+#include "cli/command_line.h"
 #include "common/boot.h"
 #include "engine/core/failure.h"
 #include "foundation/hooks/device_services.h"
@@ -69,8 +68,8 @@ int OpenScene(const std::string& scene, const std::string& size, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Content work for Tessary."};
-  cli.set_version_flag("--version", TessaryApp::Version());
+  CLI::App cli{"Content work for Tessary.", "tessary-tools"};
+  TessaryApp::AddVersionFlag(cli);
   cli.require_subcommand(1);
 
   auto* scenes = cli.add_subcommand("scenes", "List the scenes that `open` can show");
@@ -79,9 +78,12 @@ int main(int argc, char** argv) {
   bool headless = false;
   int frames = 120;
   open->add_option("SCENE", scene, "The scene's name, as `scenes` lists it")->required();
-  open->add_option("--size", size, "Screen size, WIDTHxHEIGHT")->capture_default_str();
+  open->add_option("--size", size, "Screen size, WIDTHxHEIGHT")
+      ->capture_default_str()
+      ->check(TessaryApp::ReadableBy(TessaryApp::ParseSize));
   open->add_option("--window", window,
-                   "Window size, WIDTHxHEIGHT, when it differs from the screen (e.g. double density)");
+                   "Window size, WIDTHxHEIGHT, when it differs from the screen (e.g. double density)")
+      ->check(TessaryApp::ReadableBy(TessaryApp::ParseSize));
   open->add_flag("--headless", headless, "No window: run a number of frames and end");
   open->add_option("--frames", frames, "Frames to run without a window")
       ->capture_default_str()
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
   std::string collection;
   captureIcons->add_option("--collection", collection, "Only this collection folder, e.g. forest");
   const TessaryBake::BakeCommands bakeCommands(cli);
-  CLI11_PARSE(cli, argc, argv);
+  if (const auto status = TessaryApp::ParseCommandLine(cli, argc, argv)) return *status;
 
   try {
     if (scenes->parsed()) return ListScenes();
