@@ -11,6 +11,7 @@
 #include "game/notifications/notif_helper.h"
 #include "game/tessary_manager.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "services/analytics/kelvorin_analytics.h"
 #include "services/clients/push_client.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -103,6 +104,7 @@ Engine::Routine AppManager::UnloadUnusedAfterFrame() {
   // Render textures lent for a painting's off-screen work wait idle in the pool for the next painting.
   if (Engine::Application* application = Engine::Application::Current())
     application->GetGraphics().Temporaries().FreeIdle();
+  Platform::ReturnFreeMemory();
   Platform::Log::Info("Unloaded " + std::to_string(dropped) + " unused assets");
 }
 
