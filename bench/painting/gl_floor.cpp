@@ -34,7 +34,6 @@ GLuint Program(const std::string& fragmentBody) {
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("a floor program does not link");
   glUseProgram(program);
-  glUniform1i(glGetUniformLocation(program, "a"), 0);
   glUniform1i(glGetUniformLocation(program, "b"), 1);
   return program;
 }
@@ -44,8 +43,9 @@ struct Target {
   GLuint Texture = 0, Framebuffer = 0;
   Target(int width, int height, GLint filter) {
     std::vector<unsigned> texels(static_cast<std::size_t>(width) * height);
+    // The product is taken in the index's full width, then shifted and cut to 32 bits.
     for (std::size_t i = 0; i < texels.size(); ++i)
-      texels[i] = 0x80000000U | (static_cast<unsigned>(i) * 2654435761U >> 8);
+      texels[i] = static_cast<unsigned>(0x80000000U | (i * 2654435761U >> 8));
     glGenTextures(1, &Texture);
     glBindTexture(GL_TEXTURE_2D, Texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());

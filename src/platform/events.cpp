@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/sdl_subsystem.h"
@@ -159,6 +162,19 @@ std::vector<Event> EventPump::Poll() {
     while (SDL_PollEvent(&sdl)) state_->Translate(sdl, events);
   }
   return events;
+}
+
+void EventPump::Wait(double seconds) {
+  {
+    const std::scoped_lock lock(state_->PushedMutex);
+    if (!state_->Pushed.empty()) return;
+  }
+  const int milliseconds = static_cast<int>(std::max(0.0, seconds) * 1000);
+  if (state_->Events.Valid()) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
 }
 
 void EventPump::Push(const Event& event) {

@@ -74,6 +74,8 @@ class EventPump {
   std::vector<Event> Poll();
   /// Queues a synthetic event for the next Poll. Any thread may push.
   void Push(const Event& event);
+  /// Sleeps until an event is pending or `seconds` have passed, whichever comes first; takes no event.
+  void Wait(double seconds);
 
  private:
   struct State;

@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+/// How often the game looks up while it is in the background: for quit signals and real-time work.
+constexpr double kBackgroundTick = 0.25;
 
 Platform::WindowOptions WindowOptionsFor(const ApplicationOptions& options) {
   const bool ownSize = options.WindowSize.Width > 0 && options.WindowSize.Height > 0;
@@ -101,6 +103,7 @@ void Application::HandleEvents() {
         if (focused_) Resume();
         break;
       case Kind::Resized:
+        resized_ = true;
         Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height);
         UiScreen::Set(Screen::Size(), Screen::PixelScale());
         break;
@@ -187,6 +190,23 @@ int Application::Run() {
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
   while (!quit_) {
+    if (InBackground()) {
+      // Nobody looks at the game: it waits for the platform instead of drawing sixty frames a second. It still
+      // steps now and then, undrawn, for what runs on real time; a new window size is drawn at once.
+      events_.Wait(kBackgroundTick);
+      const double now = clock_.RealSeconds();
+      const double elapsed = now - lastFrame_;
+      lastFrame_ = now;
+      resized_ = false;
+      Frame(elapsed, false);
+      if (quit_) break;
+      if (resized_ && InBackground()) {
+        Draw();
+        Present();
+      }
+      next = Clock::now();
+      continue;
+    }
     const double now = clock_.RealSeconds();
     const double elapsed = now - lastFrame_;
     lastFrame_ = now;

@@ -62,6 +62,8 @@ class Application {
   void Pause();
   void Resume();
   bool IsPaused() const { return paused_; }
+  /// Paused by the platform itself, minimised or without focus; a pause the game raised (an ad's) is not.
+  bool InBackground() const { return paused_ && (minimised_ || !focused_); }
   /// Runs the quit hooks once; afterwards `QuitRequested` holds.
   void Quit();
   bool QuitRequested() const { return quit_; }
@@ -102,6 +104,8 @@ class Application {
   bool minimised_ = false;
   bool focused_ = true;
   bool quit_ = false;
+  /// A new window size came in since the flag was last cleared.
+  bool resized_ = false;
 };
 
 }  // namespace Engine

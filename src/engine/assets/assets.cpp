@@ -160,6 +160,18 @@ void Assets::Unload(const std::string& path) {
   std::erase_if(Cache(), [&](const auto& item) { return item.first.second == normal; });
 }
 
+int Assets::UnloadUnused() {
+  int dropped = 0;
+  // An asset may hold another (a material its textures): each round frees what the last one let go.
+  for (bool again = true; again;) {
+    const auto before = Cache().size();
+    std::erase_if(Cache(), [](const auto& item) { return item.second && item.second.use_count() == 1; });
+    again = Cache().size() < before;
+    dropped += static_cast<int>(before - Cache().size());
+  }
+  return dropped;
+}
+
 void Assets::ClearCache() { Cache().clear(); }
 
 void Assets::Reset() {

@@ -82,6 +82,9 @@ class Assets {
   static std::vector<std::string> LoadedPaths();
   /// Drops the cached assets of `path`, of every type. Holders keep theirs.
   static void Unload(const std::string& path);
+  /// Drops every cached asset that nothing but the cache holds, and what only those held in turn. Returns how many
+  /// went. The next load of one reads it anew.
+  static int UnloadUnused();
   static void ClearCache();
   /// Drops the cache and every loader, and forgets the root; for tests and shutdown.
   static void Reset();

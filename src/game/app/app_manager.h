@@ -103,6 +103,8 @@ class AppManager : public Engine::ComponentOf<AppManager, Components::Managers::
   /// Whether the launch flow has brought the game to a screen a received link can open over.
   static bool CanShowLinks();
   Engine::Routine DeliverWhenShowable(std::string link);
+  /// Unloads what no one holds, once the objects destroyed in this frame are gone.
+  Engine::Routine UnloadUnusedAfterFrame();
   void HandleDynamicLink(const std::string& link);
   static bool ComputeAdReady();
   /// Activates the app on the social network, initialising the SDK first when it is not up.

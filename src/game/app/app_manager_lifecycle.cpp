@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ads/ad_manager.h"
+#include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/time/time.h"
 #include "foundation/legacy/game_utils_dates.h"
@@ -10,6 +11,7 @@
 #include "game/notifications/notif_helper.h"
 #include "game/tessary_manager.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "services/analytics/kelvorin_analytics.h"
 #include "services/clients/push_client.h"
 #include "services/remote_config/remote_config_helper.h"
@@ -87,7 +89,24 @@ void AppManager::OnApplicationQuit() {
 
 // Assets are shared by their holders and go with the last of them, so a disposed rock leaves nothing to unload; the
 // cache keeps templates that the next rock of the same kind reuses.
-void AppManager::Cleanup() {}
+void AppManager::Cleanup() {
+  // The rock goes at the end of the frame and holds its meshes and textures until then.
+  if (AppManager* app = Instance(); app && app->GetObject().ActiveInHierarchy()) {
+    app->StartRoutine(app->UnloadUnusedAfterFrame());
+  } else {
+    Engine::Assets::UnloadUnused();
+  }
+}
+
+Engine::Routine AppManager::UnloadUnusedAfterFrame() {
+  co_await Engine::WaitForNextFrame{};
+  const int dropped = Engine::Assets::UnloadUnused();
+  // Render textures lent for a painting's off-screen work wait idle in the pool for the next painting.
+  if (Engine::Application* application = Engine::Application::Current())
+    application->GetGraphics().Temporaries().FreeIdle();
+  Platform::ReturnFreeMemory();
+  Platform::Log::Info("Unloaded " + std::to_string(dropped) + " unused assets");
+}
 
 void AppManager::ShowUpdateDialog(bool force) {
   if (UpdateVersionShown) return;

@@ -94,6 +94,29 @@ TEST_F(AssetsTest, CacheSharesOneAssetPerPathUntilUnloaded) {
   EXPECT_EQ(loads, 4) << "a three times, and the missing one";
 }
 
+// A shelf of notes, as a material holds its textures.
+struct Shelf {
+  std::shared_ptr<Note> held;
+};
+
+TEST_F(AssetsTest, UnloadingTheUnusedKeepsWhatIsHeldAndFreesChainsOfTheRest) {
+  content.Write("notes/b.txt", "beta");
+  content.Write("notes/c.txt", "gamma");
+  Assets::SetLoader<Shelf>(
+      [](const std::string&) { return std::make_shared<Shelf>(Assets::Load<Note>("notes/c.txt")); });
+  const auto kept = Assets::Load<Note>("notes/a.txt");
+  std::weak_ptr<Note> loose = Assets::Load<Note>("notes/b.txt");
+  std::weak_ptr<Note> shelved = Assets::Load<Shelf>("shelves/one")->held;
+  ASSERT_FALSE(shelved.expired());
+
+  EXPECT_EQ(Assets::UnloadUnused(), 3) << "b, the shelf, then the note only the shelf held";
+  EXPECT_TRUE(loose.expired());
+  EXPECT_TRUE(shelved.expired());
+  EXPECT_THAT(Assets::LoadedPaths(), ElementsAre("notes/a.txt"));
+  EXPECT_EQ(Assets::Load<Note>("notes/a.txt"), kept) << "a held asset keeps its identity";
+  EXPECT_EQ(Assets::UnloadUnused(), 0);
+}
+
 TEST_F(AssetsTest, FailedLoadIsLoggedOnceAndRequiredLoadThrows) {
   EXPECT_EQ(Assets::Load<Note>("notes/missing.txt"), nullptr);
   EXPECT_EQ(Assets::Load<Note>("notes/missing.txt"), nullptr);
