@@ -164,5 +164,20 @@ TEST_F(OnboardingFlowTest, TheZoomLessonFollowsTheFirstAreaAndEndsWhenTheRockIsZ
   EXPECT_EQ(Stored("CreateAreaZoomCompleted"), 1);
 }
 
+TEST_F(OnboardingFlowTest, AnUpdatePromptOverTheSpotlitMenuCanBeClosed) {
+  FirstLaunch();
+  Do("until CollectionMenuOnboarding/RootPanel/* 10");
+  // A gift that needs a newer game, while the spotlight waits for its rock.
+  Do("link https://tessary.example/gift?v=9.0&imv=1.15&t=gift&m=&cb=F5D4BD&cr=80A67A&d=AA");
+  Do("until UpdatePanel/Card/CloseBtn 10");
+  Do("frames 30");
+  Do("tap UpdatePanel/Card/CloseBtn");
+  Do("frames 30");
+  EXPECT_FALSE(Shown("UpdatePanel")) << "the prompt lies over the spotlight and takes its own taps";
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/RootPanel/*")) << "and the spotlight goes on waiting";
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
 }  // namespace
 }  // namespace Flows
