@@ -164,7 +164,9 @@ TEST_F(OnboardingFlowTest, TheZoomLessonFollowsTheFirstAreaAndEndsWhenTheRockIsZ
   EXPECT_EQ(Stored("CreateAreaZoomCompleted"), 1);
 }
 
-TEST_F(OnboardingFlowTest, AnUpdatePromptOverTheSpotlitMenuCanBeClosed) {
+TEST_F(OnboardingFlowTest, PromptsOverTheSpotlitMenuCanBeClosed) {
+  // The free-hint popup is due at once from the second launch on.
+  SetRemoteConfig({{"FirstTimeHintDelay", 0}});
   FirstLaunch();
   Do("until CollectionMenuOnboarding/RootPanel/* 10");
   // A gift that needs a newer game, while the spotlight waits for its rock.
@@ -173,7 +175,16 @@ TEST_F(OnboardingFlowTest, AnUpdatePromptOverTheSpotlitMenuCanBeClosed) {
   Do("frames 30");
   Do("tap UpdatePanel/Card/CloseBtn");
   Do("frames 30");
-  EXPECT_FALSE(Shown("UpdatePanel")) << "the prompt lies over the spotlight and takes its own taps";
+  EXPECT_FALSE(Shown("UpdatePanel")) << "the update prompt lies over the spotlight and takes its own taps";
+
+  // The player leaves before touching the spotlit rock and comes back.
+  Restart();
+  Do("until ExtraHintPopup/EmptyPanelV2/Card/CloseBtn 10");
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/RootPanel/*"));
+  Do("frames 30");
+  Do("tap ExtraHintPopup/EmptyPanelV2/Card/CloseBtn");
+  Do("frames 150");
+  EXPECT_FALSE(Shown("ExtraHintPopup")) << "so does the free-hint popup";
   EXPECT_TRUE(Shown("CollectionMenuOnboarding/RootPanel/*")) << "and the spotlight goes on waiting";
   EXPECT_EQ(State()["errors"], 0);
   Quit();
