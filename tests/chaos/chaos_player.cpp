@@ -39,6 +39,7 @@ const std::vector<std::string> WaysOut = {
     "CreateCancelPopup/Card/ButtonYes",
     "SelectModePopup/*ByNumbersChoice",
     "RepaintPopup/*ButtonNo",
+    "RatePopup/*ButtonNo",
     "BoxTapArea",
     "GiftReceivePanel/*OpenGiftButton",
     "*CloseGiftCreateBtn",
@@ -55,10 +56,12 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// The game answers a remote value it cannot use with an error line of its own and goes on with its default.
-bool IsAnswerToABadRemoteValue(std::string_view line) {
-  static const std::string_view answers[] = {"error: Unsupported NotificationRequestStage: ",
-                                             "error: Error parsing Remote Config "};
+/// The error lines with which the game answers a remote value it cannot use or an outside service that fails, and
+/// goes on: with its default value, its last known banner height.
+bool IsAnswerToABadValueOrService(std::string_view line) {
+  static const std::string_view answers[] = {
+      "error: Unsupported NotificationRequestStage: ", "error: Error parsing Remote Config ",
+      "error: Unable to retrieve banner height", "error: Banner network returned 0 height"};
   return std::ranges::any_of(answers, [&](std::string_view answer) { return line.starts_with(answer); });
 }
 
@@ -110,7 +113,7 @@ void ChaosPlayer::ReadNewLog() {
       giftBeingOpened_ = false;
       continue;
     }
-    if (IsAnswerToABadRemoteValue(line)) continue;
+    if (IsAnswerToABadValueOrService(line)) continue;
     throw Fault(fmt::format("logged in step {} ({}): {}", steps_, lastStep_, line));
   }
   logRead_ += start;
