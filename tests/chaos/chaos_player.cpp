@@ -61,7 +61,8 @@ std::string Contents(const fs::path& file) {
 bool IsAnswerToABadValueOrService(std::string_view line) {
   static const std::string_view answers[] = {
       "error: Unsupported NotificationRequestStage: ", "error: Error parsing Remote Config ",
-      "error: Unable to retrieve banner height", "error: Banner network returned 0 height"};
+      "error: Unable to retrieve banner height", "error: Banner network returned 0 height",
+      "error: GDPR::ConsentFormService"};
   return std::ranges::any_of(answers, [&](std::string_view answer) { return line.starts_with(answer); });
 }
 
@@ -158,6 +159,9 @@ void ChaosPlayer::RandomiseOutsideWorld() {
                                   "", "x", "1", "0", "true", "nan", "-5", "Forest,Nowhere", "English", "99.9"};
   for (auto& [key, value] : config.items())
     if (Chance(0.15)) value = anything[Pick(static_cast<int>(std::size(anything)))];
+  // A version above this game's forces an update, on purpose a screen with no way back: only lower ones are tried.
+  static const char* const lowVersions[] = {"0.0", "", "1.0", "1.49.9", "x"};
+  config["UPDATE_BELOW_VERSION"] = lowVersions[Pick(static_cast<int>(std::size(lowVersions)))];
   if (Chance(0.3)) config["GameMode"] = Pick(3);
   if (Chance(0.2)) config["ForceOnboarding"] = Chance(0.5);
   std::ofstream(fs::path(Folder("CONFIG")) / "remote-config.json") << config.dump();
@@ -225,13 +229,13 @@ void ChaosPlayer::ReleaseFingers() {
   fingersDown_.clear();
 }
 
-bool ChaosPlayer::TapFirstShown(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    const Json nodes = Find(path);
-    if (nodes.empty()) continue;
-    if (Do("tap " + path).value("ok", false)) return true;
-  }
-  return false;
+bool ChaosPlayer::TapAWayOut(int attempt) {
+  std::vector<std::string> shown;
+  for (const std::string& path : WaysOut)
+    if (Shown(path)) shown.push_back(path);
+  if (shown.empty()) return false;
+  // The first way out may lie under another panel: a tap that does not take turns to the next one.
+  return Do("tap " + shown[static_cast<std::size_t>(attempt) % shown.size()]).value("ok", false);
 }
 
 bool ChaosPlayer::AtMenu() {
@@ -264,7 +268,7 @@ void ChaosPlayer::ReturnToMenu(const std::string& after) {
       Frames(30);
       continue;
     }
-    if (TapFirstShown(WaysOut)) {
+    if (TapAWayOut(action)) {
       Frames(30);
       continue;
     }
@@ -538,8 +542,13 @@ std::string ChaosPlayer::Play(long long frames) {
     return "";
   } catch (const Fault& fault) {
     if (session_.Running()) session_.Kill(SIGKILL);
+    // The whole log of the run that failed outlives the home folder.
+    const fs::path kept = fs::temp_directory_path() / fmt::format("chaos-log-step-{}.txt", steps_);
+    std::error_code ignored;
+    fs::copy_file(session_.Home() / "log.txt", kept, fs::copy_options::overwrite_existing, ignored);
     const std::string log = session_.Log();
-    return std::string(fault.what()) + "\nlast lines of the log:\n" + log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    return std::string(fault.what()) + "\nwhole log in " + kept.string() + ", its last lines:\n" +
+           log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
   }
 }
 

@@ -75,7 +75,8 @@ class ChaosPlayer {
   /// takes more than a bounded number of actions.
   void ReturnToMenu(const std::string& after);
   bool AtMenu();
-  bool TapFirstShown(const std::vector<std::string>& paths);
+  /// Taps one of the shown ways out, another one at each attempt; false when none is shown.
+  bool TapAWayOut(int attempt);
   void ReleaseFingers();
 
   /// A painting file's gift link, or a link that looks like one but is broken in a random way.
