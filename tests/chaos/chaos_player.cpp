@@ -22,14 +22,14 @@ namespace fs = std::filesystem;
 constexpr int ScreenWidth = 540, ScreenHeight = 960;
 
 /// Names of what a player taps to get somewhere.
-const std::vector<std::string> ControlPatterns = {"*Button*", "*Toggle*", "*Choice*", "*Btn*",
+const std::vector<std::string> ControlPatterns = {"*Button*", "*Toggle*",  "*Choice*", "*Btn*",
                                                   "*Close*",  "ButtonYes", "ButtonNo", "BoxTapArea"};
 
 /// What stands over the collection menu and takes its taps.
 const std::vector<std::string> Overlays = {
-    "*Popup",       "*GatePanel",   "GiftReceivePanel", "UpdatePanel", "*AdCloseButton", "SettingsPanel",
-    "AboutPanel",   "WelcomePanel", "LockedRockProgressPanel",         "ShareImagePanel", "GiftCreatePanel",
-    "OpenBoxPanel", "BusyPanel",    "RewardedAd",       "InterstitialAd"};
+    "*Popup",     "*GatePanel",   "GiftReceivePanel",        "UpdatePanel",     "*AdCloseButton",  "SettingsPanel",
+    "AboutPanel", "WelcomePanel", "LockedRockProgressPanel", "ShareImagePanel", "GiftCreatePanel", "OpenBoxPanel",
+    "BusyPanel",  "RewardedAd",   "InterstitialAd"};
 
 /// The sensible way out of each screen, the first shown of these taken first.
 const std::vector<std::string> WaysOut = {
@@ -155,8 +155,9 @@ void ChaosPlayer::RandomiseOutsideWorld() {
   WriteServices();
   // Remote values: each key of the shipped configuration may come back as anything at all.
   Json config = Json::parse(std::ifstream(fs::path(TESSARY_SOURCE_DIR) / "content" / "remote-config.json"));
-  static const Json anything[] = {0, 1, 2, -1, 3, 7, 100, 99999, -2147483648LL, 1e12, 0.5, -0.25, true, false,
-                                  "", "x", "1", "0", "true", "nan", "-5", "Forest,Nowhere", "English", "99.9"};
+  static const Json anything[] = {
+      0,     1,  2,   -1,  3,   7,      100,   99999, -2147483648LL,    1e12,      0.5,   -0.25, true,
+      false, "", "x", "1", "0", "true", "nan", "-5",  "Forest,Nowhere", "English", "99.9"};
   for (auto& [key, value] : config.items())
     if (Chance(0.15)) value = anything[Pick(static_cast<int>(std::size(anything)))];
   // A version above this game's forces an update, on purpose a screen with no way back: only lower ones are tried.
@@ -177,7 +178,6 @@ void ChaosPlayer::Launch() {
   } catch (const std::exception& error) {
     throw Fault(std::string("the game did not start: ") + error.what());
   }
-  ++launches_;
   lastFrame_ = 0;
   logRead_ = 0;
   for (int i = 0; i < 120; ++i) {
@@ -195,8 +195,9 @@ void ChaosPlayer::Quit() {
   Do("resume");
   const int status = session_.Stop();
   const std::string log = session_.Log();
-  if (status != 0) throw Fault(fmt::format("the game ended with status {} at quitting\n{}", status, log.substr(
-                                                                                                    log.size() > 4000 ? log.size() - 4000 : 0)));
+  if (status != 0)
+    throw Fault(fmt::format("the game ended with status {} at quitting\n{}", status,
+                            log.substr(log.size() > 4000 ? log.size() - 4000 : 0)));
   ReadNewLog();
 }
 
@@ -230,12 +231,14 @@ void ChaosPlayer::ReleaseFingers() {
 }
 
 bool ChaosPlayer::TapAWayOut(int attempt) {
-  std::vector<std::string> shown;
+  // Every shown node of each way out, in order: one pattern may match a button under another panel first.
+  std::vector<Json> shown;
   for (const std::string& path : WaysOut)
-    if (Shown(path)) shown.push_back(path);
+    for (const Json& node : Find(path)) shown.push_back(node);
   if (shown.empty()) return false;
   // The first way out may lie under another panel: a tap that does not take turns to the next one.
-  return Do("tap " + shown[static_cast<std::size_t>(attempt) % shown.size()]).value("ok", false);
+  const Json& node = shown[static_cast<std::size_t>(attempt) % shown.size()];
+  return Do("tap " + Point(node["x"].get<double>(), node["y"].get<double>())).value("ok", false);
 }
 
 bool ChaosPlayer::AtMenu() {
@@ -282,9 +285,10 @@ void ChaosPlayer::ReturnToMenu(const std::string& after) {
   }
   const std::string shot = (fs::temp_directory_path() / fmt::format("chaos-stuck-{}.png", steps_)).string();
   Do("shot " + shot);
-  throw Fault(fmt::format("the collection menu was not reached within {} actions {} (step {}: {}); last state {}; "
-                          "screen in {}",
-                          MaxActions, after, steps_, lastStep_, State().dump(), shot));
+  throw Fault(
+      fmt::format("the collection menu was not reached within {} actions {} (step {}: {}); last state {}; "
+                  "screen in {}",
+                  MaxActions, after, steps_, lastStep_, State().dump(), shot));
 }
 
 std::string ChaosPlayer::GiftLink(bool broken) {
@@ -295,7 +299,8 @@ std::string ChaosPlayer::GiftLink(bool broken) {
     Json json = Json::parse(sealed.substr(0, bar), nullptr, false);
     if (json.is_object()) {
       std::string identity = "chaos";
-      while (identity.size() < 22) identity += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[Pick(64)];
+      while (identity.size() < 22)
+        identity += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[Pick(64)];
       json["uuid"] = identity;
       const std::string text = json.dump();
       sealed = text + "|" + Tessary::PlonketData::GetHashVal(text);
@@ -331,8 +336,12 @@ std::string ChaosPlayer::GiftLink(bool broken) {
 }
 
 void ChaosPlayer::SendLink() {
-  static const char* const others[] = {"https://tessary.example/news?t=news&d=x", "tessary://open", "garbage",
-                                       "https://tessary.example/gift?", "tessary:gift?d=%%%", "https://example.com/",
+  static const char* const others[] = {"https://tessary.example/news?t=news&d=x",
+                                       "tessary://open",
+                                       "garbage",
+                                       "https://tessary.example/gift?",
+                                       "tessary:gift?d=%%%",
+                                       "https://example.com/",
                                        "https://tessary.example/gift?v=1.0.1&imv=99&t=gift&cb=FFF&cr=000&d=AA"};
   std::string link;
   switch (Pick(3)) {
@@ -394,8 +403,8 @@ void ChaosPlayer::PaintAreas(bool toTheEnd) {
     if (area["x"].is_null() || area["painted"] == true) continue;
     if (toTheEnd && !selected.is_null() && area["number"] != selected) continue;
     if (!toTheEnd && !Chance(0.3)) continue;
-    taps.insert(taps.end(), {"down 0 " + Point(area["x"].get<double>(), area["y"].get<double>()), "frames 1", "up 0",
-                             "frames 1"});
+    taps.insert(taps.end(),
+                {"down 0 " + Point(area["x"].get<double>(), area["y"].get<double>()), "frames 1", "up 0", "frames 1"});
   }
   for (const std::string& tap : taps) Do(tap);
   Frames(45);

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,7 +94,6 @@ class ChaosPlayer {
   long long framesRun_ = 0;
   long long lastFrame_ = 0;
   int steps_ = 0, restarts_ = 0;
-  int launches_ = 0;
   std::map<std::string, int> stepCounts_;
   std::set<int> fingersDown_;
   std::string lastStep_;

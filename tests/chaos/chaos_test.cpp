@@ -27,9 +27,10 @@ Number FromEnvironment(const char* name, Number fallback) {
 
 void PlayOneSeed(std::uint64_t seed, long long frames) {
   // The seed is printed first, so that a run that ends badly can be played again.
-  std::cout << fmt::format("chaos seed {} for {} frames (again: TESSARY_CHAOS_SEED={} TESSARY_CHAOS_FRAMES={} "
-                           "chaos_tests --gtest_filter=ChaosPlayer.*)",
-                           seed, frames, seed, frames)
+  std::cout << fmt::format(
+                   "chaos seed {} for {} frames (again: TESSARY_CHAOS_SEED={} TESSARY_CHAOS_FRAMES={} "
+                   "chaos_tests --gtest_filter=ChaosPlayer.*)",
+                   seed, frames, seed, frames)
             << std::endl;
   Chaos::ChaosPlayer player(seed);
   const std::string fault = player.Play(frames);

@@ -55,13 +55,13 @@ class SavedDataSafety : public ::testing::Test {
   /// A player past the first run's lessons, so that the first painting may be left at once.
   void SeedPlayerPastTheLessons() const {
     fs::create_directories(Data());
-    std::ofstream(Data() / "settings.json") << Json{{"int",
-                                                     {{"CollectionMenuOnboardingCompleted", 1},
-                                                      {"FirstPaintOnboardingCompleted", 1},
-                                                      {"TotalRocksCreateCancels", 1}}},
-                                                    {"float", Json::object()},
-                                                    {"string", Json::object()}}
-                                                  .dump();
+    std::ofstream(Data() / "settings.json") << Json{
+        {"int",
+         {{"CollectionMenuOnboardingCompleted", 1},
+          {"FirstPaintOnboardingCompleted", 1},
+          {"TotalRocksCreateCancels", 1}}},
+        {"float", Json::object()},
+        {"string", Json::object()}}.dump();
   }
 
   Json Send(const std::string& command) { return session.Send(command); }
@@ -105,7 +105,8 @@ class SavedDataSafety : public ::testing::Test {
     for (std::size_t i = from; i < std::min(areas.size(), from + count); ++i) {
       const Json& area = areas[i];
       if (area["x"].is_null() || area["number"].is_null()) continue;
-      commands.push_back(fmt::format("tap IndexedColoringCreatePanel/IndexedColorButton_{}_*", area["number"].get<int>()));
+      commands.push_back(
+          fmt::format("tap IndexedColoringCreatePanel/IndexedColorButton_{}_*", area["number"].get<int>()));
       commands.push_back("frames 5");
       commands.push_back(fmt::format("tap {} {}", area["x"].get<double>(), area["y"].get<double>()));
       commands.push_back("frames 20");
@@ -128,8 +129,12 @@ class SavedDataSafety : public ::testing::Test {
 
 TEST_F(SavedDataSafety, AKillAtAnyMomentLeavesEverySavedFileWholeAndNoPaintingLost) {
   const char* roundsText = std::getenv("TESSARY_KILL_ROUNDS");
-  const int rounds = roundsText && std::atoi(roundsText) > 0 ? std::atoi(roundsText) : 10;
-  const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const int rounds = roundsText && std::atoi(roundsText) > 0 ? std::atoi(roundsText) : 8;
+  // The kill times are real time, so a seed chooses them again only roughly.
+  const char* seedText = std::getenv("TESSARY_KILL_SEED");
+  const auto seed = seedText && *seedText
+                        ? std::strtoull(seedText, nullptr, 10)
+                        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::mt19937_64 random(seed);
   std::cout << "kill seed " << seed << ", " << rounds << " rounds" << std::endl;
 

@@ -5,8 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/data_registration.h"
 #include "data/paintings/plonket_data.h"
 #include "data/storage/persistent_data.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/type_registry.h"
 #include "platform/file_system.h"
 #include "platform/image_codec.h"
 #include "platform/settings_store.h"
@@ -40,16 +45,25 @@ SavedFiles SavedFiles::Read(const fs::path& folder) {
     const std::string name = entry.path().filename().string();
     if (name.find(".damaged-") != std::string::npos) saved.Problems.push_back(name + ": set aside as damaged");
   }
-  for (const auto& [name, bytes] : {std::pair{std::string(Platform::SettingsFileName), &saved.Settings},
-                                    std::pair{std::string(Platform::SharedPreferencesFileName),
-                                              &saved.SharedPreferences}}) {
+  for (const auto& [name, bytes] :
+       {std::pair{std::string(Platform::SettingsFileName), &saved.Settings},
+        std::pair{std::string(Platform::SharedPreferencesFileName), &saved.SharedPreferences}}) {
     if (!fs::exists(folder / name)) continue;
     *bytes = Contents(folder / name);
     if (const std::string problem = SettingsProblem(*bytes); !problem.empty())
       saved.Problems.push_back(name + ": " + problem);
   }
 
-  // Each painting is read through the game's own loading, from this folder.
+  // Each painting is read through the game's own loading, from this folder, with the shipped colour catalogue.
+  static const bool registered = [] {
+    Tessary::RegisterDataComponents(Engine::TypeRegistry::Instance());
+    return true;
+  }();
+  (void)registered;
+  Engine::SceneManager::Reset();
+  Engine::SceneManager::CreateScene("SavedFiles");
+  Engine::Assets::SetRoot(fs::path(TESSARY_SOURCE_DIR) / "content");
+  Engine::SceneLoader::InstantiateTemplate("templates/catalogue");
   Platform::FileSystem files;
   Tessary::GetPersistentDataFileInfo::Use(&files, folder);
   for (const auto& entry : fs::directory_iterator(Tessary::GetPersistentDataFileInfo::RocksDirectory(), error)) {
@@ -64,7 +78,10 @@ SavedFiles SavedFiles::Read(const fs::path& folder) {
     }
   }
   Tessary::GetPersistentDataFileInfo::Use(nullptr, {});
-  for (const auto& entry : fs::directory_iterator(folder / Tessary::GetPersistentDataFileInfo::_iconsFolderName, error)) {
+  Engine::SceneManager::Reset();
+  Engine::Assets::Reset();
+  for (const auto& entry :
+       fs::directory_iterator(folder / Tessary::GetPersistentDataFileInfo::_iconsFolderName, error)) {
     if (entry.path().extension() != Tessary::GetPersistentDataFileInfo::IconFileExtension) continue;
     const std::string name = entry.path().filename().string();
     saved.Icons[name] = Contents(entry.path());
