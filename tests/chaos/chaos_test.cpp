@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include <fmt/format.h>
@@ -39,7 +38,7 @@ void PlayOneSeed(std::uint64_t seed, long long frames) {
   std::cout << fmt::format("chaos seed {}: {} frames, {} steps, {} restarts;{}", seed, player.FramesRun(),
                            player.Steps(), player.Restarts(), counts)
             << std::endl;
-  EXPECT_EQ(fault, "") << "seed " << seed;
+  EXPECT_TRUE(fault.empty()) << "seed " << seed << ": " << fault;
 }
 
 TEST(ChaosPlayer, LosesNothingAndNeverGetsStuck) {
