@@ -206,7 +206,7 @@ void ChaosPlayer::Restart() {
   // Before the game goes: which rocks the menu shows painted, and then what the quitting game saved.
   ReturnToMenu("before a restart");
   paintedRocks_ = Json::object();
-  for (const Json& rock : Do("rocks")["rocks"]) paintedRocks_[rock["id"].get<std::string>()] = rock["painted"];
+  for (const Json& rock : Rocks()) paintedRocks_[rock["id"].get<std::string>()] = rock["painted"];
   Quit();
   saved_ = SavedFiles::Read(Folder("DATA"));
   if (!saved_.Problems.empty()) throw Fault("files that do not load after quitting:\n" + saved_.Report());
@@ -217,7 +217,7 @@ void ChaosPlayer::Restart() {
   Launch();
   // Nothing the last run saved is lost, and the menu shows the same rocks painted.
   ReturnToMenu("after a restart");
-  for (const Json& rock : Do("rocks")["rocks"]) {
+  for (const Json& rock : Rocks()) {
     const std::string id = rock["id"];
     if (paintedRocks_.contains(id) && paintedRocks_[id] == true && rock["painted"] != true)
       throw Fault("rock " + id + " was painted before the restart and is not after it");
@@ -354,11 +354,9 @@ void ChaosPlayer::SendLink() {
 }
 
 void ChaosPlayer::TapControl() {
-  std::vector<std::string> commands;
-  for (const std::string& pattern : ControlPatterns) commands.push_back("find " + pattern);
   std::vector<Json> found;
-  for (const std::string& command : commands)
-    for (const Json& node : Do(command)["nodes"]) found.push_back(node);
+  for (const std::string& pattern : ControlPatterns)
+    for (const Json& node : Find(pattern)) found.push_back(node);
   if (found.empty()) return TapAnywhere();
   const Json& node = found[static_cast<std::size_t>(Pick(static_cast<int>(found.size())))];
   lastStep_ += " " + node["path"].get<std::string>();
@@ -544,6 +542,8 @@ std::string ChaosPlayer::Play(long long frames) {
     RandomiseOutsideWorld();
     Launch();
     while (framesRun_ < frames) Step();
+    // Even a short play goes through one restart, with its checks of what was saved.
+    if (restarts_ == 0) Restart();
     ReturnToMenu("at the end");
     Quit();
     saved_ = SavedFiles::Read(Folder("DATA"));

@@ -54,6 +54,8 @@ class ChaosPlayer {
   nlohmann::json State();
   nlohmann::json Find(const std::string& path) { return Do("find " + path)["nodes"]; }
   bool Shown(const std::string& path) { return !Find(path).empty(); }
+  /// The menu's rocks, as `rocks` lists them.
+  nlohmann::json Rocks() { return Do("rocks")["rocks"]; }
   void Frames(int count);
   /// After every step: the game answers, has caught no error and logged none.
   void CheckHealth(const std::string& step);

@@ -222,7 +222,8 @@ TEST_F(SavedDataSafety, AFullDiskKeepsTheSavedPaintingAndTheSettingsAsTheyWere) 
   OpenRock(rock);
   for (const std::string& command : PaintAndLeave(areas, 3, 4)) Send(command);
   const std::string other = [&] {
-    for (const Json& each : Send("rocks")["rocks"])
+    const Json rocks = Send("rocks")["rocks"];
+    for (const Json& each : rocks)
       if (each["locked"] == false && each["id"] != rock) return each["id"].get<std::string>();
     return std::string();
   }();
