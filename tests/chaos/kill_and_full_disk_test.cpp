@@ -139,7 +139,7 @@ TEST_F(SavedDataSafety, AKillAtAnyMomentLeavesEverySavedFileWholeAndNoPaintingLo
   std::cout << "kill seed " << seed << ", " << rounds << " rounds" << std::endl;
 
   SeedPlayerPastTheLessons();
-  int caughtWriting = 0;
+  std::set<fs::path> caughtWriting;
   Chaos::SavedFiles before = Chaos::SavedFiles::Read(Data());
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
@@ -171,10 +171,10 @@ TEST_F(SavedDataSafety, AKillAtAnyMomentLeavesEverySavedFileWholeAndNoPaintingLo
     if (!after.Problems.empty()) break;
     // A kill in the middle of a write leaves its temporary behind, never the file it was to replace.
     for (const auto& entry : fs::recursive_directory_iterator(Data()))
-      if (entry.path().extension() == ".tmp") ++caughtWriting;
+      if (entry.path().extension() == ".tmp") caughtWriting.insert(entry.path());
     before = after;
   }
-  std::cout << caughtWriting << " temporaries left by kills in the middle of a write" << std::endl;
+  std::cout << caughtWriting.size() << " temporaries left by kills in the middle of a write" << std::endl;
   EXPECT_FALSE(before.Paintings.empty()) << "the play saved its paintings";
   EXPECT_FALSE(before.Icons.empty()) << "and their icons";
 }
