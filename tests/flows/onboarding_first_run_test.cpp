@@ -164,5 +164,31 @@ TEST_F(OnboardingFlowTest, TheZoomLessonFollowsTheFirstAreaAndEndsWhenTheRockIsZ
   EXPECT_EQ(Stored("CreateAreaZoomCompleted"), 1);
 }
 
+TEST_F(OnboardingFlowTest, PromptsOverTheSpotlitMenuCanBeClosed) {
+  // The free-hint popup is due at once from the second launch on.
+  SetRemoteConfig({{"FirstTimeHintDelay", 0}});
+  FirstLaunch();
+  Do("until CollectionMenuOnboarding/RootPanel/* 10");
+  // A gift that needs a newer game, while the spotlight waits for its rock.
+  Do("link https://tessary.example/gift?v=9.0&imv=1.15&t=gift&m=&cb=F5D4BD&cr=80A67A&d=AA");
+  Do("until UpdatePanel/Card/CloseBtn 10");
+  Do("frames 30");
+  Do("tap UpdatePanel/Card/CloseBtn");
+  Do("frames 30");
+  EXPECT_FALSE(Shown("UpdatePanel")) << "the update prompt lies over the spotlight and takes its own taps";
+
+  // The player leaves before touching the spotlit rock and comes back.
+  Restart();
+  Do("until ExtraHintPopup/EmptyPanelV2/Card/CloseBtn 10");
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/RootPanel/*"));
+  Do("frames 30");
+  Do("tap ExtraHintPopup/EmptyPanelV2/Card/CloseBtn");
+  Do("frames 150");
+  EXPECT_FALSE(Shown("ExtraHintPopup")) << "so does the free-hint popup";
+  EXPECT_TRUE(Shown("CollectionMenuOnboarding/RootPanel/*")) << "and the spotlight goes on waiting";
+  EXPECT_EQ(State()["errors"], 0);
+  Quit();
+}
+
 }  // namespace
 }  // namespace Flows

@@ -149,6 +149,25 @@ int DriveSession::Stop() {
   return status_;
 }
 
+void DriveSession::Post(const std::vector<std::string>& commands) {
+  if (!Running()) throw std::runtime_error("the program is not running");
+  for (const std::string& command : commands) std::fputs((command + "\n").c_str(), toChild_);
+  std::fflush(toChild_);
+}
+
+void DriveSession::Kill(int signal) {
+  if (!Running()) return;
+  ::kill(child_, signal);
+  int status = 0;
+  waitpid(child_, &status, 0);
+  std::fclose(toChild_);
+  std::fclose(fromChild_);
+  toChild_ = fromChild_ = nullptr;
+  child_ = -1;
+  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ReadLog();
+}
+
 void DriveSession::ReadLog() {
   std::ifstream logFile(home_ / "log.txt");
   log_.assign(std::istreambuf_iterator<char>(logFile), {});

@@ -28,6 +28,10 @@ class DriveSession {
   std::vector<nlohmann::json> Send(const std::vector<std::string>& commands);
   /// Sends "quit" unless the program already ended, waits for it and reads its log. Answers the exit status.
   int Stop();
+  /// Sends the commands without waiting for their answers, which are dropped, as a player acts on at full speed.
+  void Post(const std::vector<std::string>& commands);
+  /// Ends the program with `signal` at once, as a killed process ends, and reads its log. The exit status is then -1.
+  void Kill(int signal);
   bool Running() const { return child_ > 0; }
   const std::filesystem::path& Home() const { return home_; }
   /// What the program wrote to standard error in the last run.

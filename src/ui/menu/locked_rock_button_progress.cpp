@@ -49,6 +49,11 @@ void LockedRockButtonProgress::SetProgress(float value) {
 }
 
 Engine::RoutineHandle LockedRockButtonProgress::MoveProgress(float value) {
+  // A menu hidden while its reveal went on (a gift link came in) shows no count: the lock takes its value at once.
+  if (!GetObject().ActiveInHierarchy()) {
+    if (WholePercent(BarValue()) < 100) SetProgress(value);
+    return {};
+  }
   return StartRoutine(AnimateProgress(value));
 }
 

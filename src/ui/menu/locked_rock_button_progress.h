@@ -27,7 +27,9 @@ class LockedRockButtonProgress : public Engine::ComponentOf<LockedRockButtonProg
   /// `value` 0 to 1: the text shows the whole percent cut toward zero, the bar's vertical scale is `value`, kept
   /// within 0 to 1.
   void SetProgress(float value);
-  /// Starts `AnimateProgress` toward `value` on this widget and answers its handle, for the caller to wait on.
+  /// Starts `AnimateProgress` toward `value` on this widget and answers its handle, for the caller to wait on. A
+  /// widget that is not active in the hierarchy takes the value at once (a full bar still never moves) and answers
+  /// no handle.
   Engine::RoutineHandle MoveProgress(float value);
   /// Counts the percentage up from the bar's value to `target` with the digits sound while the bar grows, over the
   /// menu settings' progress time. A full bar never moves, and a target of the same whole percent changes nothing.

@@ -45,6 +45,19 @@ TEST_F(UnlockingTest, TheProgressCountsUpOnlyWhenTheWholePercentChangesAndAFullB
   }
 }
 
+TEST_F(UnlockingTest, AProgressOnAHiddenMenuTakesItsValueAtOnce) {
+  // The menu goes while its reveal still has the count to play, as when a gift link comes in.
+  LockedRockButtonProgress& widget = Button("Forest4").LockingProgress.Required();
+  widget.SetProgress(0.2F);
+  menu->GetObject().SetActive(false);
+  EXPECT_FALSE(widget.MoveProgress(0.6F));
+  EXPECT_EQ(widget.ProgressText->Content(), "60%");
+  EXPECT_NEAR(widget.UnlockProgressBar->LocalScale().y, 0.6F, 1e-4);
+  widget.SetProgress(1);
+  widget.MoveProgress(0.4F);
+  EXPECT_EQ(widget.ProgressText->Content(), "100%") << "a full bar never moves";
+}
+
 TEST_F(UnlockingTest, ASingleJitterStepHoldsOneOffsetForTheWholeTimeAndTheUnlockNeedsNoEffect) {
   auto settings = std::make_shared<GameSettings>();
   settings->SuggestionsUI.UnlockingJitterCount = 1;
