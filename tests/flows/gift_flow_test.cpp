@@ -220,5 +220,32 @@ TEST_F(GiftFlowTest, AGiftLeavesThePlayersRocksAloneAndItsButtonsOpenItsRockAsTh
   Quit();
 }
 
+// A second offer over a gift whose box still waits, failed or closed: the waiting gift opens, and the menu is a tap
+// away.
+TEST_F(GiftFlowTest, AnOfferOverAWaitingBoxThatFailsOrIsClosedOpensTheWaitingGift) {
+  const std::string link = SendAGift();
+  BecomeAnotherInstallation();
+  Launch();
+  const std::string broken =
+      Tessary::GiftLink::Build("https://tessary.example/gift?", {0.2F, 0.4F, 0.8F, 1}, {0.9F, 0.9F, 0.9F, 1}, "");
+  for (const bool openIt : {true, false}) {
+    SCOPED_TRACE(openIt ? "the second offer opened" : "the second offer closed");
+    Do("link " + (openIt ? link : LinkOf({0.7F, 0.8F, 0.9F, 1})));
+    TapWhenShown("GiftReceivePanel/GiftReceivePopup/Card/OpenGiftButton", 20);
+    Do("until OpenBoxPanel/GiftBox 20");
+    Do("frames 40");
+    Do("link " + broken + (openIt ? "" : "&again"));
+    Do("until GiftReceivePanel/GiftReceivePopup/Card/OpenGiftButton 20");
+    if (openIt)
+      Do("tap GiftReceivePanel/GiftReceivePopup/Card/OpenGiftButton");
+    else
+      Do("tap GiftReceivePanel/GiftReceivePopup/Card/CloseBtn");
+    Do("until ContinueButton 20");
+    Do("tap ContinueButton");
+    RunUntil([](const Json& s) { return s["state"] == "Tabs"; }, 30, "the collection menu");
+    Do("frames 60");
+  }
+}
+
 }  // namespace
 }  // namespace Flows

@@ -60,6 +60,19 @@ void GiftReceivePanel::SetIsActive(bool active) {
     if (GiftHandler* handler = GiftHandler::Instance()) handler->Stop();
   }
   GetObject().SetActive(active);
+  // Another offer, its failure or another panel took the box's place: the waiting gift opens.
+  if (!active && boxWaiting_) PopTheGift();
+}
+
+void GiftReceivePanel::PopTheGift() {
+  boxWaiting_ = false;
+  TessaryManager* manager = TessaryManager::Instance();
+  if (!manager || manager->State() != GameState::Play) return;
+  try {
+    manager->GiftPop();
+  } catch (const Engine::Failure& error) {
+    Platform::Log::Error(error.what());
+  }
 }
 
 void GiftReceivePanel::Paint(const char* top, const char* bottom, Engine::Color color) {
@@ -101,6 +114,7 @@ void GiftReceivePanel::ReceiveGiftCallback(bool result) {
     if (GiftReceivePopup) GiftReceivePopup->SetActive(false);
     if (LoadingPanel) LoadingPanel->SetActive(false);
     if (OpenBoxPanel) OpenBoxPanel->GetObject().SetActive(true);
+    boxWaiting_ = true;
     if (PlonketCreate* session = PlonketCreate::Instance()) session->OnFinalize(false);
     // The box waits over the bare painting: its play menu comes when the box opens.
     if (TessaryUI* ui = TessaryUI::Instance())
@@ -116,13 +130,7 @@ void GiftReceivePanel::OnBoxTap() {
   if (OpenBoxPanel)
     if (auto* animator = OpenBoxPanel->GetObject().GetComponent<Engine::Animator>())
       animator->SetTrigger("OpenGiftBox");
-  TessaryManager* manager = TessaryManager::Instance();
-  if (!manager) return;
-  try {
-    manager->GiftPop();
-  } catch (const Engine::Failure& error) {
-    Platform::Log::Error(error.what());
-  }
+  PopTheGift();
 }
 
 void GiftReceivePanel::OnBoxOpened() { SetIsActive(false); }

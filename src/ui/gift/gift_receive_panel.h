@@ -33,7 +33,8 @@ class GiftReceivePanel : public Engine::ComponentOf<GiftReceivePanel> {
 
   /// Whether the panel is shown.
   bool IsActive() const;
-  /// Shows or hides the panel; hiding stops its own routines and all of the gift handler's.
+  /// Shows or hides the panel; hiding stops its own routines and all of the gift handler's. A received gift whose
+  /// box still waits over the bare painting opens as its tap would, since its play view has no way on until then.
   void SetIsActive(bool active);
 
   /// Offers a gift: nothing when the popup already shows; not over a forced update prompt.
@@ -58,6 +59,13 @@ class GiftReceivePanel : public Engine::ComponentOf<GiftReceivePanel> {
   /// Listens to the gift handler and to modal panels from its first frame on.
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  /// A loaded gift lies in the play view under its closed box, without the play menu.
+  bool boxWaiting_ = false;
+
+  /// Shows the waiting gift's rock with its play menu, as the box's tap does.
+  void PopTheGift();
 
  private:
   void Paint(const char* top, const char* bottom, Engine::Color color);
