@@ -55,8 +55,15 @@ void InitializePersistentDataDirectories::Perform() {
 }
 
 void InitializePersistentDataDirectories::EnsureDirectory(const fs::path& path) {
-  if (const Platform::IoStatus made = GetPersistentDataFileInfo::Files().CreateFolders(path); !made)
-    throw Engine::GeneralError(made.Describe());
+  Platform::FileSystem& files = GetPersistentDataFileInfo::Files();
+  if (const Platform::IoStatus made = files.CreateFolders(path); !made) throw Engine::GeneralError(made.Describe());
+  // Nothing writes yet at start-up, so a temporary file here is one whose write was cut short.
+  const Platform::IoResult<std::vector<std::string>> listing = files.ListFolder(path);
+  if (!listing) return;
+  for (const std::string& name : listing.Value)
+    if (name.ends_with(".tmp") || name.ends_with(".part"))
+      if (const Platform::IoStatus removed = files.Remove(path / name); !removed)
+        Platform::Log::Warning("cannot remove an interrupted write: " + removed.Describe());
 }
 
 std::vector<fs::path> LoadPersistentData::AllRockFiles() {

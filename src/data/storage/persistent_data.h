@@ -37,7 +37,8 @@ struct GetPersistentDataFileInfo {
 /// Creates the two folders at start-up.
 struct InitializePersistentDataDirectories {
   /// Logs "InitializingPersistentDataDirectories", then makes "Rocks" and "Icons" when missing. Throws GeneralError
-  /// when a folder cannot be made.
+  /// when a folder cannot be made. What an interrupted write left in them (its ".tmp" or ".part" file, never the
+  /// saved file itself) is removed.
   static void Perform();
   static void EnsureDirectory(const std::filesystem::path& path);
 };

@@ -46,6 +46,14 @@ TEST_F(PersistentDataTest, FoldersArePreparedOnceAndPathsJoinBareNames) {
   EXPECT_THAT(files.ListFolder(folder.Path()).Value, testing::IsSupersetOf({"Icons", "Rocks"}));
   EXPECT_EQ(GetPersistentDataFileInfo::RockFilePath("a"), folder.Path() / "Rocks" / "a.tsy");
   EXPECT_EQ(GetPersistentDataFileInfo::IconFilePath("u"), folder.Path() / "Icons" / "u.jpg");
+
+  // A start after a write was cut short removes what it left, and only that.
+  WriteRock("__user_5$a.tsy", "kept");
+  WriteRock("__user_5$a.tsy.tmp", "half");
+  WriteRock("__user_6$b.tsy.tmp", "half");
+  InitializePersistentDataDirectories::Perform();
+  EXPECT_THAT(files.ListFolder(GetPersistentDataFileInfo::RocksDirectory()).Value, ElementsAre("__user_5$a.tsy"));
+
   files.InjectFault({.Operation = Platform::FileOperation::MakeFolder});
   GetPersistentDataFileInfo::Use(&files, folder / "elsewhere");
   EXPECT_THROW(InitializePersistentDataDirectories::Perform(), Engine::GeneralError);
