@@ -13,25 +13,6 @@
 
 namespace Tessary {
 
-void FreePaintAutoPaint::Describe(Engine::Fields<FreePaintAutoPaint>& fields) {
-  fields.Field("Delay", &FreePaintAutoPaint::Delay);
-}
-
-FreePaintAutoPaint& FreePaintAutoPaint::New(float delay) {
-  Engine::Object& object = Engine::Object::Create("FreePaintAutoPaint");
-  // The delay must be in place before creation starts the painting.
-  auto component = std::make_unique<FreePaintAutoPaint>();
-  component->Delay = delay;
-  return static_cast<FreePaintAutoPaint&>(object.AddComponent(std::move(component)));
-}
-
-FreePaintAutoPaint& FreePaintAutoPaint::SetDelay(float value) {
-  Delay = value;
-  return *this;
-}
-
-void FreePaintAutoPaint::Awake() { StartRoutine(PaintCR()); }
-
 Engine::Routine FreePaintAutoPaint::PaintCR() {
   co_await Engine::WaitForNextFrame{};
   MeshPainter* painter = TessaryManager::CurrentPainter();
@@ -46,24 +27,6 @@ Engine::Routine FreePaintAutoPaint::PaintCR() {
   if (CreateArea* create = PlonketCreate::CreateUI())
     if (CreateHeaderPanel* header = create->CreateHeaderPanel.Get()) header->ShowNextButtonFreePaint();
 }
-
-void PaintByNumbersAutoPaint::Describe(Engine::Fields<PaintByNumbersAutoPaint>& fields) {
-  fields.Field("Delay", &PaintByNumbersAutoPaint::Delay);
-}
-
-PaintByNumbersAutoPaint& PaintByNumbersAutoPaint::New(float delay) {
-  Engine::Object& object = Engine::Object::Create("PaintByNumbersManager");
-  auto component = std::make_unique<PaintByNumbersAutoPaint>();
-  component->Delay = delay;
-  return static_cast<PaintByNumbersAutoPaint&>(object.AddComponent(std::move(component)));
-}
-
-PaintByNumbersAutoPaint& PaintByNumbersAutoPaint::SetDelay(float value) {
-  Delay = value;
-  return *this;
-}
-
-void PaintByNumbersAutoPaint::Awake() { StartRoutine(PaintCR()); }
 
 Engine::Routine PaintByNumbersAutoPaint::PaintCR() {
   MeshPainter* painter = TessaryManager::CurrentPainter();

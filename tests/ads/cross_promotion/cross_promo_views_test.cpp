@@ -32,6 +32,7 @@
 #include "services/runtime/service_hub.h"
 #include "services/tracking/tracking_manager.h"
 #include "support/gl_test_context.h"
+#include "support/ui_frame.h"
 #include "tools/registry/every_component.h"
 
 namespace Tessary::Testing {
@@ -92,14 +93,7 @@ class CrossPromoViewTest : public CrossPromoTest {
 
   static void Frame(double seconds = 1.0 / 60) {
     clock.Advance(seconds);
-    Engine::StepScene(
-        seconds,
-        [] {
-          if (Services::ServiceHub::Exists()) Services::ServiceHub::Current().Frame();
-          Engine::Input::Update(Engine::Time::UnscaledDeltaTime());
-          Engine::EventSystem::Process();
-        },
-        Engine::NoStep{}, [] { Engine::LayoutRebuilder::RebuildDirty(); });
+    TestSupport::StepUiFrame(seconds);
   }
   static void Play(double seconds) {
     for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) Frame();

@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "services/runtime/service_hub.h"
 #include "support/source_tree.h"
+#include "support/ui_frame.h"
 #include "tools/registry/every_component.h"
 
 namespace Tessary::Testing {
@@ -82,14 +83,7 @@ void AdStandInTest::TearDown() {
 
 void AdStandInTest::Frame(double seconds) {
   clock.Advance(seconds);
-  Engine::StepScene(
-      seconds,
-      [] {
-        if (Services::ServiceHub::Exists()) Services::ServiceHub::Current().Frame();
-        Engine::Input::Update(Engine::Time::UnscaledDeltaTime());
-        Engine::EventSystem::Process();
-      },
-      Engine::NoStep{}, [] { Engine::LayoutRebuilder::RebuildDirty(); });
+  TestSupport::StepUiFrame(seconds);
 }
 
 void AdStandInTest::Advance(double seconds) {
