@@ -4,6 +4,7 @@
 
 #include "data/rocks/themed_rock_collection.h"
 #include "engine/assets/assets.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,8 +25,15 @@ void SetPicture(Engine::Object& view, const char* name, const std::string& path,
   }
 }
 
-void SetText(Engine::Object& view, const char* name, std::string text) {
-  if (auto* label = GetDeepChild<Engine::Text>(view, name)) label->SetText(std::move(text));
+/// Sets a localised text with one token; the token's value is a name or number, translated as it stands.
+void SetText(Engine::Object& view, const char* name, std::string text, const std::string& token = {},
+             const std::string& value = {}) {
+  auto* label = GetDeepChild<Engine::Text>(view, name);
+  if (!label) return;
+  label->SetText(std::move(text));
+  if (token.empty()) return;
+  const Engine::Localization* localization = Engine::Text::CurrentLocalization();
+  label->SetToken(token, localization ? localization->Get(value) : value);
 }
 
 }  // namespace
@@ -48,10 +56,10 @@ void Fill(Engine::Object& view, const ThemedRockCollection* collection) {
     SetPicture(view, "Near", background->NearSprite.Image, background->NearSprite.Color);
   }
   SetText(view, "Title", collection->DisplayName);
-  SetText(view, "BannerTitle", fmt::format("Paint the {} rocks", collection->DisplayName));
-  const std::size_t count = collection->Rocks().size();
-  SetText(view, "Tagline", fmt::format("{} hand-drawn rocks to paint, number by number", count));
-  SetText(view, "BannerTagline", fmt::format("{} rocks waiting in Tessary", count));
+  SetText(view, "BannerTitle", "Paint the {collection} rocks", "collection", collection->DisplayName);
+  const std::string count = std::to_string(collection->Rocks().size());
+  SetText(view, "Tagline", "{count} hand-drawn rocks to paint, number by number", "count", count);
+  SetText(view, "BannerTagline", "{count} rocks waiting in Tessary", "count", count);
   int icon = 0;
   for (const auto& rock : collection->Rocks()) {
     if (icon == 3) break;

@@ -71,8 +71,10 @@ void AdCard::Update() {
 void AdCard::ShowCountdown() {
   if (!rewarded_) return;
   const float left = std::max(0.0F, AdSdkStandIn::RewardSeconds - shown_);
-  if (Engine::Text* label = countdown_.Get())
-    label->SetText(earned_ ? "Reward earned" : fmt::format("Reward in {}", static_cast<int>(std::ceil(left))));
+  if (Engine::Text* label = countdown_.Get()) {
+    label->SetText(earned_ ? "Reward earned" : "Reward in {seconds}");
+    label->SetToken("seconds", std::to_string(static_cast<int>(std::ceil(left))));
+  }
   if (Engine::RectTransform* fill = progress_.Get()) fill->SetAnchorMax({1.0F - left / AdSdkStandIn::RewardSeconds, 1});
 }
 

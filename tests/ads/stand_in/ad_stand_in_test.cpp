@@ -4,16 +4,21 @@
 
 #include "ads/sdk/ad_sdk.h"
 #include "ads/stand_in/ad_sdk_stand_in.h"
+#include "ads/stand_in/ad_showcase.h"
 #include "ads/stand_in/ad_stand_in_fixture.h"
 #include "ads/stand_in/ad_views.h"
 #include "ads/stand_in/stand_in_ads.h"
+#include "data/rocks/themed_rock_collection.h"
 #include "engine/assets/assets.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_reader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/binding/entity_utils.h"
+#include "game/app/app_manager.h"
 #include "support/source_tree.h"
 
 namespace Tessary::Testing {
@@ -134,6 +139,34 @@ TEST_F(AdStandInViews, InterstitialCardSwallowsTouchesAndClosesAtOnce) {
   EXPECT_EQ(AdsJournal("close").size(), 1u);
 }
 
+TEST_F(AdStandInViews, TheShowcaseSpeaksThePlayersLanguageNamesAndAll) {
+  Engine::Localization& texts = AppManager::Localization();
+  texts.SetLanguage("fr");
+  Engine::Text::SetLocalization(&texts);
+  const auto collection = AdStandIn::AdShowcase::Next();
+  ASSERT_TRUE(collection);
+  const std::string name = texts.Get(collection->DisplayName);
+  ASSERT_NE(name, collection->DisplayName);
+  struct Case {
+    const char* layout;
+    const char* part;
+    std::string shown;
+  };
+  for (const Case& test :
+       {Case{"templates/ads/interstitial_card", "Title", name},
+        Case{"templates/ads/interstitial_card", "Tagline", "6 galets dessinés à la main à peindre, numéro par numéro"},
+        Case{"templates/ads/banner", "BannerTitle", "Peins les galets : " + name},
+        Case{"templates/ads/banner", "BannerTagline", "6 galets t'attendent dans Tessary"}}) {
+    Engine::Object& view = Engine::SceneReader::ReadTemplate(test.layout);
+    AdStandIn::AdShowcase::Fill(view, collection.get());
+    const auto* label = GetDeepChild<Engine::Text>(view, test.part);
+    ASSERT_TRUE(label) << test.part;
+    EXPECT_EQ(label->Shown(), test.shown) << test.part;
+  }
+  texts.SetLanguage("English");
+  Engine::Text::SetLocalization(nullptr);
+}
+
 TEST_F(AdStandInViews, RewardedCardRewardsAfterFiveSecondsAndCanBeLeftBefore) {
   struct Case {
     double watched;
@@ -150,7 +183,7 @@ TEST_F(AdStandInViews, RewardedCardRewardsAfterFiveSecondsAndCanBeLeftBefore) {
     ASSERT_TRUE(view) << test.watched;
     auto* label = GetDeepChild<Engine::Text>(*view, "CountdownLabel");
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->Content(), test.rewarded ? "Reward earned" : "Reward in 3") << test.watched;
+    EXPECT_EQ(label->Shown(), test.rewarded ? "Reward earned" : "Reward in 3") << test.watched;
     Tap(*CloseButtonOf(view));
     std::vector<std::string> expected = {"opened", "impression"};
     if (test.rewarded) expected.push_back("reward");
