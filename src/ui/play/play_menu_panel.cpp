@@ -19,7 +19,6 @@
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/play/play_area_rock_button.h"
 #include "ui/shell/tessary_ui.h"
-#include "ui/shell/ui_texts.h"
 
 namespace Tessary {
 
@@ -115,7 +114,7 @@ void PlayMenuPanel::Initialize() {
     }
   });
   for (const auto& share : shareButtons_)
-    if (auto* label = share->GetObject().GetComponentInChildren<Engine::Text>(true)) label->SetText(UiTexts::Get("Share"));
+    if (auto* label = share->GetObject().GetComponentInChildren<Engine::Text>(true)) label->SetText("Share");
 
   if (Engine::Object* popup = RepaintPopup()) {
     confirmRepaintButton = GameUtils::DeepChild<Engine::Button>(*popup, "ButtonYes");
