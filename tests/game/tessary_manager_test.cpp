@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "game/session_fixture.h"
+#include "painting/rock/plonket_rotator.h"
 #include "platform/file_system.h"
 #include "ui/create/create_area.h"
 #include "ui/create/indexed_coloring_progress_bar.h"
@@ -72,6 +74,31 @@ TEST_F(GameStateTest, TheLaunchPreparesTheCreateAreaSoThatTheProgressBarShows) {
   manager->StartRoutine(manager->LaunchFlow());
   Run(0.1);
   EXPECT_TRUE(barObject.ActiveSelf()) << "the progress bar is on by default";
+}
+
+TEST_F(GameStateTest, RenderingTheRockOnItsOriginPutsItsPoseBack) {
+  PutOnRock(NewPainting("Owl", {{1, "basic1"}}));
+  auto& rotator = painter->GetObject().AddComponent<PlonketRotator>();
+  Engine::Transform& place = painter->GetTransform();
+  const Engine::Vector3 position(0.3F, -0.2F, 0), scale(1.7F), turned(10, 35, 0);
+  place.SetLocalPosition(position);
+  place.SetLocalScale(scale);
+  rotator.RotateTo(turned, 0);
+  int captured = 0;
+  manager->IconCaptured.AddListener(*manager, [&captured] { ++captured; });
+
+  for (const RockOriginRenderingMode mode :
+       {RockOriginRenderingMode::Icon, RockOriginRenderingMode::Share, RockOriginRenderingMode::Wallpaper}) {
+    painter->GetObject().SetActive(mode != RockOriginRenderingMode::Share);
+    std::shared_ptr<Engine::Texture> picture;
+    manager->RenderRockOnOrigin(picture, mode);
+    SCOPED_TRACE(static_cast<int>(mode));
+    EXPECT_EQ(place.LocalPosition(), position);
+    EXPECT_EQ(place.LocalScale(), scale);
+    EXPECT_NEAR(glm::distance(place.LocalEulerAngles(), turned), 0, 1e-3F);
+    EXPECT_EQ(painter->GetObject().ActiveSelf(), mode != RockOriginRenderingMode::Share);
+  }
+  EXPECT_EQ(captured, 1) << "only the icon counts as captured";
 }
 
 }  // namespace

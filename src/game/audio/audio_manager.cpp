@@ -57,6 +57,11 @@ Engine::AudioSource* AudioManager::Play(std::string_view name, float volume, flo
     Platform::Log::Warning("requested audio is missing its clip: " + std::string(name));
     return nullptr;
   }
+  // A clip with no sound decoded into it yet has nothing to give a source.
+  if (entry->clip->FrameCount() == 0) {
+    Platform::Log::Warning("Sfx not ready: " + std::string(name));
+    return nullptr;
+  }
   for (const auto& handle : _sources) {
     Engine::AudioSource* source = handle.Get();
     if (!source || source->IsPlaying()) continue;

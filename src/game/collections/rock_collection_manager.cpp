@@ -6,9 +6,9 @@
 #include "data/settings/game_settings.h"
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
+#include "foundation/logging/component_logging.h"
 #include "game/audio/music_manager.h"
 #include "game/plonket_create.h"
-#include "platform/log.h"
 #include "services/app/tessary_analytics.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "ui/menu/rock_collection_menu.h"
@@ -33,7 +33,7 @@ RockCollectionMenu& RockCollectionManager::Menu() {
 }
 
 void RockCollectionManager::Initialize() {
-  Platform::Log::Info("RockCollectionManager: Initializing [" + Name() + "]");
+  Kelvorin::Extended::Common::Extensions::LogInitializing(*this);
   if (!_main) throw Engine::NullError("RockCollectionManager: no rock catalogue is set");
   collections_ = CollectionOrder.Initialize(*_main);
   InitializeCollections();

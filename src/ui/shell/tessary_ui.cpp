@@ -56,6 +56,11 @@ void TessaryUI::Awake() {
     about->SetIsActive(false);
   }
   if (PlayArea* play = Play.Get()) play->HideControlsPanel();
+  // The marker wakes here even when the scene keeps it switched off, so hints and onboarding can find it.
+  if (Tessary::HintMarker* marker = HintMarker.Get()) {
+    marker->GetObject().SetActive(true);
+    marker->Deactivate();
+  }
   canvas = GetObject().GetComponent<Engine::Canvas>();
   if (Engine::Canvas* own = canvas.Get()) own->SetSortingOrder(-1);
 }

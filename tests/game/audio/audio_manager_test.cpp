@@ -34,7 +34,8 @@ class AudioManagerTest : public ScreenTest {
   AudioManager& MakeDefault() {
     return Make({{.name = "Tick", .clip = Tone("tick", 800, 0.5)},
                  {.name = "PaletteScroll", .clip = Tone("scroll", 1200, 0.5)},
-                 {.name = "Hollow"}});
+                 {.name = "Hollow"},
+                 {.name = "Unready", .clip = Tone("unready", 800, 0)}});
   }
   bool Warned(const std::string& line) const { return std::ranges::count(logged, line) == 1; }
 
@@ -47,11 +48,12 @@ TEST_F(AudioManagerTest, WhatCannotPlayIsAWarningAndNoSound) {
   EXPECT_EQ(manager.Play(""), nullptr);
   EXPECT_EQ(manager.Play("Nope"), nullptr);
   EXPECT_EQ(manager.Play("Hollow"), nullptr);
+  EXPECT_EQ(manager.Play("Unready"), nullptr);
   for (int i = 0; i < AudioManager::MaxAudioSources; ++i) EXPECT_NE(manager.Play("Tick"), nullptr) << i;
   EXPECT_EQ(manager.Play("Tick"), nullptr) << "the eleventh overlapping sound finds no source";
   EXPECT_EQ(logged,
             (std::vector<std::string>{"Missing audio clip name: Nope", "requested audio is missing its clip: Hollow",
-                                      "No available sources to play audio clip: Tick"}));
+                                      "Sfx not ready: Unready", "No available sources to play audio clip: Tick"}));
   audio->Render(0.6);
   EXPECT_FALSE(manager.IsPlaying());
   EXPECT_NE(manager.Play("Tick"), nullptr) << "ended sounds give their sources back";
