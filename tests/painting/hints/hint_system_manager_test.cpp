@@ -191,18 +191,21 @@ TEST_F(HintSystemTest, WithoutAVideoTheTripleClaimSaysSoAndKeepsThePopupOpen) {
   EXPECT_EQ(toastText->Content(), "Unable to load ad, please try again later.");
 }
 
-// In a painting's first second no number is selected yet: the press must neither spend a hint nor ask for a video.
-TEST_F(HintSystemTest, APressWithNoNumberSelectedDoesNothing) {
+// In a painting's first second no number is selected yet: with hints left the press finds no target and spends
+// nothing; with none it still asks for the video that earns one.
+TEST_F(HintSystemTest, APressWithNoNumberSelectedSpendsNothing) {
   hints->Initialize();
   int requests = 0;
   hints->HintRequested.AddListener([&requests] { ++requests; });
-  for (int left : {2, 0}) {
+  const std::pair<int, const char*> cases[] = {{2, ""}, {0, "Unable to load ad, please try again later."}};
+  for (auto [left, toast] : cases) {
     hints->AddHint(left - hints->HintsRemaining);
     toastText->SetText("");
+    requests = 0;
     hintButton->HintRequested.Invoke();
     EXPECT_EQ(hints->HintsRemaining, left);
-    EXPECT_EQ(requests, 0) << left;
-    EXPECT_EQ(toastText->Content(), "") << left;
+    EXPECT_EQ(requests, 1) << left;
+    EXPECT_EQ(toastText->Content(), toast) << left;
   }
 }
 
