@@ -209,6 +209,31 @@ TEST_F(HintSystemTest, APressWithNoNumberSelectedSpendsNothing) {
   }
 }
 
+class MeshHintFocusTest : public PaintingTest {};
+
+// The game places the rock's holder between the screen's markers, away from the world origin; the camera looks at
+// the holder. The focused point must come to the holder's centre, where the rock rests, not to its mirror image.
+TEST_F(MeshHintFocusTest, TheFocusedPointComesToWhereTheRockRests) {
+  Engine::Object& holder = Engine::Object::Create("Holder");
+  holder.GetTransform().SetPosition({0.25F, 2, 0});
+  Engine::Object& rock = Engine::Object::Create("Rock", &holder.GetTransform());
+  Engine::Object& mark = Engine::Object::Create("Point", &rock.GetTransform());
+  mark.GetTransform().SetLocalPosition({0.5F, -0.25F, -1});
+  MeshHintFocus& focus = rock.AddComponent<MeshHintFocus>().Initialize();
+  AreaPoint point;
+  point.AreaSize = 10;
+  point.Point = &mark.GetTransform();
+
+  ASSERT_TRUE(focus.FocusOn(point, false));
+  EXPECT_FALSE(focus.FocusOn(point, false)) << "a second request while the first runs";
+  Run(1);
+  EXPECT_FALSE(focus.IsAnimating());
+  EXPECT_FLOAT_EQ(rock.GetTransform().LocalScale().x, 4);
+  const Engine::Vector3 landed = mark.GetTransform().Position();
+  EXPECT_NEAR(landed.x, 0.25F, 1e-4F);
+  EXPECT_NEAR(landed.y, 2, 1e-4F);
+}
+
 TEST(MeshHintFocusScale, LargerAreasGetAWiderView) {
   struct Case {
     int size;
