@@ -14,7 +14,7 @@ void ColorMapData::Describe(Engine::RecordFields<ColorMapData>& fields) {
 
 float ColorMapData::GetWeight(int layer, int value) {
   InitDic();
-  for (const auto& [index, entries] : zonesByLayerVal_) {
+  for (const auto& [index, entries] : zonesByLayerVal) {
     if (index != layer) continue;
     const ColorZone* zone = entries.Get(value);
     return zone ? zone->weight : DefaultWeight;
@@ -29,16 +29,16 @@ void ColorMapData::InitDic() {
 }
 
 void ColorMapData::CreateIndex() {
-  zonesByLayerVal_.clear();
+  zonesByLayerVal.clear();
   Layer(1);
   Layer(2);
   indexed_ = true;
 }
 
 ColorMapData::LayerZones& ColorMapData::Layer(int layer) {
-  for (auto& [index, entries] : zonesByLayerVal_)
+  for (auto& [index, entries] : zonesByLayerVal)
     if (index == layer) return entries;
-  return zonesByLayerVal_.emplace_back(layer, LayerZones{}).second;
+  return zonesByLayerVal.emplace_back(layer, LayerZones{}).second;
 }
 
 ColorZone& ColorMapData::LayerZones::Find(int value, int layer) {

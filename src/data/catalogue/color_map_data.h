@@ -56,7 +56,7 @@ class ColorMapData {
   };
 
   /// Run-time index over `zones`, in the order layers were first added; not stored.
-  std::vector<std::pair<int, LayerZones>> zonesByLayerVal_;
+  std::vector<std::pair<int, LayerZones>> zonesByLayerVal;
   bool indexed_ = false;
 
   LayerZones& Layer(int layer);

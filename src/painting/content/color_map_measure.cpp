@@ -29,7 +29,7 @@ ColorMapData::ColorMapData(const Engine::Texture& texture, std::string imageName
 
   const float texels = static_cast<float>(texture.Width()) * static_cast<float>(texture.Height());
   zones.clear();
-  for (auto& [layer, entries] : zonesByLayerVal_) {
+  for (auto& [layer, entries] : zonesByLayerVal) {
     for (ColorZone& zone : entries.Zones) {
       zone.weight = static_cast<float>(counts[{layer, zone.valFrom}]) / texels;
       if (zone.weight > 0.001F) zones.push_back(zone);
