@@ -57,12 +57,14 @@ TEST_F(FlowTest, FreePaintWithPaletteUndoRedoColourPickEditAndRepaint) {
   Do("frames " + std::to_string(FillFrames));
   EXPECT_EQ(PaintedAreaCount(), 2) << "redo puts it back";
 
-  // A long press picks the colour under the finger and paints nothing.
+  // A long press shows the colour under the finger in the magnifier, picks it on release and paints nothing.
   const std::string x = std::to_string(areas[0]["x"].get<double>()), y = std::to_string(areas[0]["y"].get<double>());
   Do("down 0 " + x + " " + y);
   Do("frames 60");
+  EXPECT_TRUE(Shown("CaptureViewer/Swatch/Image")) << "the magnifier shows while the finger holds";
   Do("up 0");
   Do("frames 10");
+  EXPECT_FALSE(Shown("CaptureViewer")) << "and goes once it lifts";
   EXPECT_EQ(PaintedAreaCount(), 2);
   TapArea(areas[2]);
   EXPECT_EQ(PaintedAreaCount(), 3) << "the picked colour paints";

@@ -9,6 +9,7 @@ void CreateElementPlonketProto::Describe(Engine::RecordFields<CreateElementPlonk
   fields.Field("prefabFilename", &CreateElementPlonketProto::prefabFilename)
       .Field("forceTextureName", &CreateElementPlonketProto::forceTextureName)
       .Field("firstColor", &CreateElementPlonketProto::firstColor)
+      .Field("colorMapData", &CreateElementPlonketProto::colorMapData)
       .Field("albumLevel", &CreateElementPlonketProto::albumLevel)
       .Field("isFreeInLevel", &CreateElementPlonketProto::isFreeInLevel)
       .Field("isGolden", &CreateElementPlonketProto::isGolden)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/catalogue/color_map_data.h"
 #include "data/catalogue/create_element.h"
 #include "data/catalogue/inline_element.h"
 #include "engine/core/color.h"
@@ -21,6 +22,8 @@ class CreateElementPlonketProto : public CreateElement {
   std::string firstColor = "basic2";
   std::shared_ptr<PlonketData> guide;
   std::shared_ptr<PlonketData> preview;
+  /// How much of the prototype's surface each area covers, measured from its area image.
+  ColorMapData colorMapData;
   /// Name of its album level.
   std::string albumLevel;
   bool isFreeInLevel = false;

@@ -94,15 +94,9 @@ void HintSystemManager::RefreshButton() {
 }
 
 void HintSystemManager::HandleHintRequested() {
-  // In a painting's first second, and between the numbers of a finished row, no number is selected: there is
-  // nothing to look for, so the press is ignored rather than spent.
-  const PaintByNumbersManager* numbers = PaintByNumbersManager::Instance();
-  if (!numbers || !numbers->SelectedButton() || !TessaryManager::CurrentPainter()) {
-    LogWarning(*this, "no number is selected for a hint");
-    return;
-  }
   HintRequested.Invoke();
   if (HintsRemaining != 0) {
+    // With no number selected (a painting's first second) there is no target, so nothing is spent.
     const std::vector<AreaPoint> points = GenerateHintTargetPoints::SortedByLargestArea();
     if (points.empty()) {
       LogWarning(*this, "failed to locate target points for hint");

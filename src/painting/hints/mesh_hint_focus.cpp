@@ -82,11 +82,14 @@ Engine::Routine MeshHintFocus::FocusRoutine(AreaPoint point, bool isLooping, std
   if (HintMarker* hintMarker = HintMarker::Instance()) hintMarker->Deactivate();
   const float scale = FocusScale(point, overrideScaleMul);
   _pointRoot->SetLocalScale(Engine::Vector3(scale));
-  // Where the point comes to lie once the rock is scaled by `scale` about its origin.
+  // Where the point comes to lie once the rock is scaled by `scale` about its origin, and where the rock rests: the
+  // point root sits on the rock holder's origin, which the camera looks at.
   const Engine::Vector3 lands = _pointSource->Position();
+  const Engine::Vector3 rest = _pointRoot->Position();
   const Engine::Handle<Engine::Transform> rock(&GetTransform());
-  // The move stays in the plane of the rock: its depth is kept.
-  const Engine::Vector3 to(-lands.x, -lands.y, rock->Position().z);
+  // The rock moves by the point's offset from the rest place, so the point comes there. The move stays in the plane
+  // of the rock: its depth is kept.
+  const Engine::Vector3 to(2 * rest.x - lands.x, 2 * rest.y - lands.y, rock->Position().z);
   Engine::TweenSystem& tweens = Engine::TweenSystem::Main();
   tweens.KillAll(rock.Get());
   tweens

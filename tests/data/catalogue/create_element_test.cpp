@@ -101,5 +101,19 @@ TEST_F(CreateElementTest, DirtyCodeTellsAHolderOfAChange) {
   EXPECT_TRUE(proto.IsNone());
 }
 
+TEST_F(CreateElementTest, PrototypeContentKeepsItsAreaWeights) {
+  struct NoObjects : Engine::LoadContext {
+    Engine::Object* FindObject(const std::string&) override { return nullptr; }
+    std::string Where() const override { return "test"; }
+  } context;
+  CreateElementPlonketProto proto;
+  Engine::Serializer<CreateElementPlonketProto>::Read(
+      Engine::Json::parse(
+          R"({"name":"Owl","colorMapData":{"name":"owl","zones":[{"valFrom":9,"layerInd":1,"weight":0.25}]}})"),
+      proto, context);
+  EXPECT_FLOAT_EQ(proto.colorMapData.GetWeight(1, 9), 0.25F);
+  EXPECT_FLOAT_EQ(proto.colorMapData.GetWeight(1, 3), ColorMapData::DefaultWeight);
+}
+
 }  // namespace
 }  // namespace Tessary::Testing

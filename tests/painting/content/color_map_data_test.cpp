@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/color_map_data.h"
 #include "engine/render/texture.h"
 #include "engine/scene/type_info.h"
 #include "foundation/hooks/device_services.h"
-#include "painting/content/color_map_data.h"
 #include "platform/log.h"
 #include "support/gl_test_context.h"
 

@@ -191,19 +191,47 @@ TEST_F(HintSystemTest, WithoutAVideoTheTripleClaimSaysSoAndKeepsThePopupOpen) {
   EXPECT_EQ(toastText->Content(), "Unable to load ad, please try again later.");
 }
 
-// In a painting's first second no number is selected yet: the press must neither spend a hint nor ask for a video.
-TEST_F(HintSystemTest, APressWithNoNumberSelectedDoesNothing) {
+// In a painting's first second no number is selected yet: with hints left the press finds no target and spends
+// nothing; with none it still asks for the video that earns one.
+TEST_F(HintSystemTest, APressWithNoNumberSelectedSpendsNothing) {
   hints->Initialize();
   int requests = 0;
   hints->HintRequested.AddListener([&requests] { ++requests; });
-  for (int left : {2, 0}) {
+  const std::pair<int, const char*> cases[] = {{2, ""}, {0, "Unable to load ad, please try again later."}};
+  for (auto [left, toast] : cases) {
     hints->AddHint(left - hints->HintsRemaining);
     toastText->SetText("");
+    requests = 0;
     hintButton->HintRequested.Invoke();
     EXPECT_EQ(hints->HintsRemaining, left);
-    EXPECT_EQ(requests, 0) << left;
-    EXPECT_EQ(toastText->Content(), "") << left;
+    EXPECT_EQ(requests, 1) << left;
+    EXPECT_EQ(toastText->Content(), toast) << left;
   }
+}
+
+class MeshHintFocusTest : public PaintingTest {};
+
+// The game places the rock's holder between the screen's markers, away from the world origin; the camera looks at
+// the holder. The focused point must come to the holder's centre, where the rock rests, not to its mirror image.
+TEST_F(MeshHintFocusTest, TheFocusedPointComesToWhereTheRockRests) {
+  Engine::Object& holder = Engine::Object::Create("Holder");
+  holder.GetTransform().SetPosition({0.25F, 2, 0});
+  Engine::Object& rock = Engine::Object::Create("Rock", &holder.GetTransform());
+  Engine::Object& mark = Engine::Object::Create("Point", &rock.GetTransform());
+  mark.GetTransform().SetLocalPosition({0.5F, -0.25F, -1});
+  MeshHintFocus& focus = rock.AddComponent<MeshHintFocus>().Initialize();
+  AreaPoint point;
+  point.AreaSize = 10;
+  point.Point = &mark.GetTransform();
+
+  ASSERT_TRUE(focus.FocusOn(point, false));
+  EXPECT_FALSE(focus.FocusOn(point, false)) << "a second request while the first runs";
+  Run(1);
+  EXPECT_FALSE(focus.IsAnimating());
+  EXPECT_FLOAT_EQ(rock.GetTransform().LocalScale().x, 4);
+  const Engine::Vector3 landed = mark.GetTransform().Position();
+  EXPECT_NEAR(landed.x, 0.25F, 1e-4F);
+  EXPECT_NEAR(landed.y, 2, 1e-4F);
 }
 
 TEST(MeshHintFocusScale, LargerAreasGetAWiderView) {

@@ -1,12 +1,4 @@
-#include "painting/content/color_map_data.h"
-
-#include <map>
-
-#include "engine/core/color.h"
-#include "engine/render/texture.h"
-#include "foundation/hooks/device_services.h"
-#include "painting/painter/mesh_painter.h"
-#include "platform/log.h"
+#include "data/catalogue/color_map_data.h"
 
 namespace Tessary {
 
@@ -20,36 +12,9 @@ void ColorMapData::Describe(Engine::RecordFields<ColorMapData>& fields) {
   fields.Field("name", &ColorMapData::name).Field("zones", &ColorMapData::zones);
 }
 
-ColorMapData::ColorMapData(const Engine::Texture& texture, std::string imageName) {
-  if (!Kelvorin::EditorMode::IsInsideEditor()) {
-    Platform::Log::Error("This should not be used outside the editor.");
-    return;
-  }
-  name = std::move(imageName);
-  CreateIndex();
-
-  std::map<std::pair<int, int>, long long> counts;
-  for (int x = 0; x < texture.Width(); ++x) {
-    for (int y = 0; y < texture.Height(); ++y) {
-      const auto [value, layer] = MeshPainter::ParseColor(texture.GetPixel(x, y).ToColor());
-      Layer(layer).Find(value, layer);
-      ++counts[{layer, value}];
-    }
-  }
-
-  const float texels = static_cast<float>(texture.Width()) * static_cast<float>(texture.Height());
-  zones.clear();
-  for (auto& [layer, entries] : zonesByLayerVal_) {
-    for (ColorZone& zone : entries.Zones) {
-      zone.weight = static_cast<float>(counts[{layer, zone.valFrom}]) / texels;
-      if (zone.weight > 0.001F) zones.push_back(zone);
-    }
-  }
-}
-
 float ColorMapData::GetWeight(int layer, int value) {
   InitDic();
-  for (const auto& [index, entries] : zonesByLayerVal_) {
+  for (const auto& [index, entries] : zonesByLayerVal) {
     if (index != layer) continue;
     const ColorZone* zone = entries.Get(value);
     return zone ? zone->weight : DefaultWeight;
@@ -64,16 +29,16 @@ void ColorMapData::InitDic() {
 }
 
 void ColorMapData::CreateIndex() {
-  zonesByLayerVal_.clear();
+  zonesByLayerVal.clear();
   Layer(1);
   Layer(2);
   indexed_ = true;
 }
 
 ColorMapData::LayerZones& ColorMapData::Layer(int layer) {
-  for (auto& [index, entries] : zonesByLayerVal_)
+  for (auto& [index, entries] : zonesByLayerVal)
     if (index == layer) return entries;
-  return zonesByLayerVal_.emplace_back(layer, LayerZones{}).second;
+  return zonesByLayerVal.emplace_back(layer, LayerZones{}).second;
 }
 
 ColorZone& ColorMapData::LayerZones::Find(int value, int layer) {

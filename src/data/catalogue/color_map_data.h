@@ -34,7 +34,7 @@ class ColorMapData {
 
   ColorMapData() = default;
   /// Measures every texel of `texture` (its CPU copy), decoding areas as the painter does. Only inside the editor;
-  /// elsewhere it logs an error and leaves the record empty. Cost: one pass over the texels.
+  /// elsewhere it logs an error and leaves the record empty. Cost: one pass over the texels. Built with the painter.
   ColorMapData(const Engine::Texture& texture, std::string imageName);
 
   static void Describe(Engine::RecordFields<ColorMapData>& fields);
@@ -56,7 +56,7 @@ class ColorMapData {
   };
 
   /// Run-time index over `zones`, in the order layers were first added; not stored.
-  std::vector<std::pair<int, LayerZones>> zonesByLayerVal_;
+  std::vector<std::pair<int, LayerZones>> zonesByLayerVal;
   bool indexed_ = false;
 
   LayerZones& Layer(int layer);
