@@ -45,6 +45,10 @@ class Object : public Tracked {
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
+  /// A free label that searches may go by; "Untagged" until set.
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
   /// True from the `Destroy` call on.
   bool IsDestroying() const { return destroying_; }
 
@@ -106,6 +110,7 @@ class Object : public Tracked {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   int layer_ = 0;
+  std::string tag_ = "Untagged";
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

@@ -12,6 +12,7 @@ Object& CopyShape(const Object& original, Transform* parent, CloneMap& map) {
   const bool rect = original.GetTransform().Type().Name != "Transform";
   Object& copy = Object::Create(original.Name(), parent, rect);
   copy.SetLayer(original.Layer());
+  copy.SetTag(original.Tag());
   map[&original] = &copy;
   map[&original.GetTransform()] = &copy.GetTransform();
   for (size_t i = 1; i < original.Components().size(); ++i) {

@@ -25,6 +25,25 @@ std::vector<Engine::Transform*> FindDeepChildren(Engine::Transform& source, std:
   return found;
 }
 
+Engine::Transform* FindDeepChildWithTag(Engine::Transform& source, std::string_view tag) {
+  if (tag.empty()) return nullptr;
+  if (source.GetObject().Tag() == tag) return &source;
+  for (Engine::Transform* child : source.Children())
+    if (Engine::Transform* found = FindDeepChildWithTag(*child, tag)) return found;
+  return nullptr;
+}
+
+std::vector<Engine::Transform*> FindDeepChildrenWithTag(Engine::Transform& source, std::string_view tag) {
+  std::vector<Engine::Transform*> found;
+  if (tag.empty()) return found;
+  const auto visit = [&](const auto& self, Engine::Transform& node) -> void {
+    if (tag == "*" || node.GetObject().Tag() == tag) found.push_back(&node);
+    for (Engine::Transform* child : node.Children()) self(self, *child);
+  };
+  visit(visit, source);
+  return found;
+}
+
 Engine::Transform* FindChildByName(Engine::Transform& source, std::string_view name) {
   for (Engine::Transform* child : source.Children())
     if (child->GetObject().Name() == name) return child;

@@ -34,6 +34,11 @@ T* DeepChild(Engine::Object& source, std::string_view name) {
 /// Every node of the subtree named `name`, the start included; empty for the empty name.
 std::vector<Engine::Transform*> FindDeepChildren(Engine::Transform& source, std::string_view name);
 
+/// The first node of the subtree, the start included, whose tag is `tag`; null for none or the empty tag.
+Engine::Transform* FindDeepChildWithTag(Engine::Transform& source, std::string_view tag);
+/// Every node of the subtree whose tag is `tag`, in pre-order; "*" takes every node, the empty tag none.
+std::vector<Engine::Transform*> FindDeepChildrenWithTag(Engine::Transform& source, std::string_view tag);
+
 /// Every `T` of the subtree, one per node, in pre-order.
 template <class T>
 std::vector<T*> FindDeepChildren(Engine::Transform& source) {

@@ -90,6 +90,26 @@ TEST_F(SearchTest, DescendantSearchesNeverReturnTheStart) {
   EXPECT_TRUE(GameUtils::FindDeepChildren(start, "").empty());
 }
 
+TEST_F(SearchTest, TagSearchesGoInPreOrderFromTheStartAndCopiesKeepTheirTags) {
+  // A(B(C), D): C and D carry the tag, A and B keep the default.
+  auto& a = Node("A");
+  auto& b = Node("B", &a);
+  auto& c = Node("C", &b);
+  auto& d = Node("D", &a);
+  c.SetTag("Pebble");
+  d.SetTag("Pebble");
+  auto& start = a.GetTransform();
+  EXPECT_EQ(GameUtils::FindDeepChildWithTag(start, "Pebble"), &c.GetTransform());
+  EXPECT_EQ(GameUtils::FindDeepChildWithTag(start, "Untagged"), &start);
+  EXPECT_EQ(GameUtils::FindDeepChildWithTag(start, ""), nullptr);
+  EXPECT_EQ(GameUtils::FindDeepChildrenWithTag(start, "Pebble"),
+            (std::vector<Engine::Transform*>{&c.GetTransform(), &d.GetTransform()}));
+  EXPECT_EQ(GameUtils::FindDeepChildrenWithTag(start, "*").size(), 4u);
+  EXPECT_TRUE(GameUtils::FindDeepChildrenWithTag(start, "").empty());
+  Engine::Object& copy = Engine::Object::Instantiate(a);
+  EXPECT_EQ(GameUtils::FindDeepChildrenWithTag(copy.GetTransform(), "Pebble").size(), 2u);
+}
+
 class Screen : public Engine::ComponentOf<Screen> {
  public:
   Engine::Handle<Marker> CloseButton;
