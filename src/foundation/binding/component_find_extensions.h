@@ -12,8 +12,8 @@ namespace Engine {
 class RectTransform;
 }
 
-// Searches of a node's descendants, the start node excluded, in hierarchy order, for a name that equals one of
-// several exactly.
+// Searches of a node's descendants, the start node excluded, in hierarchy order, for a name (or a tag) that equals
+// one of several exactly.
 namespace Kelvorin::SDK::Extensions {
 
 inline namespace ComponentFindExtensions {
@@ -29,16 +29,23 @@ bool Matches(const std::string& name, const Range& targetNames) {
   return false;
 }
 
-template <class Range, class Visit>
-void VisitMatches(const Engine::Transform& source, const Range& targetNames, const Visit& visit) {
+/// Visits the descendants whose `key` (their name or their tag) is one of `targets`, until `visit` says no more.
+template <class Range, class Key, class Visit>
+void VisitMatchesOf(const Engine::Transform& source, const Range& targets, const Key& key, const Visit& visit) {
   const auto walk = [&](const auto& self, const Engine::Transform& node) -> bool {
     for (Engine::Transform* child : node.Children()) {
-      if (Matches(child->GetObject().Name(), targetNames) && !visit(*child)) return false;
+      if (Matches(key(child->GetObject()), targets) && !visit(*child)) return false;
       if (!self(self, *child)) return false;
     }
     return true;
   };
   walk(walk, source);
+}
+
+template <class Range, class Visit>
+void VisitMatches(const Engine::Transform& source, const Range& targetNames, const Visit& visit) {
+  VisitMatchesOf(
+      source, targetNames, [](const Engine::Object& node) -> const std::string& { return node.Name(); }, visit);
 }
 
 }  // namespace FindDetail
@@ -67,6 +74,37 @@ std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& source, c
 }
 inline std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& source, Names targetNames) {
   return FindNamedTransforms<Names>(source, targetNames);
+}
+
+/// As `FindNamedTransform(s)`, but a node matches when its tag is one of `targetTags`.
+template <class Range>
+Engine::Transform* FindTaggedTransform(Engine::Component& source, const Range& targetTags) {
+  Engine::Transform* found = nullptr;
+  FindDetail::VisitMatchesOf(
+      source.GetTransform(), targetTags, [](const Engine::Object& node) -> const std::string& { return node.Tag(); },
+      [&](Engine::Transform& node) {
+        found = &node;
+        return false;
+      });
+  return found;
+}
+inline Engine::Transform* FindTaggedTransform(Engine::Component& source, Names targetTags) {
+  return FindTaggedTransform<Names>(source, targetTags);
+}
+
+template <class Range>
+std::vector<Engine::Transform*> FindTaggedTransforms(Engine::Component& source, const Range& targetTags) {
+  std::vector<Engine::Transform*> found;
+  FindDetail::VisitMatchesOf(
+      source.GetTransform(), targetTags, [](const Engine::Object& node) -> const std::string& { return node.Tag(); },
+      [&](Engine::Transform& node) {
+        found.push_back(&node);
+        return true;
+      });
+  return found;
+}
+inline std::vector<Engine::Transform*> FindTaggedTransforms(Engine::Component& source, Names targetTags) {
+  return FindTaggedTransforms<Names>(source, targetTags);
 }
 
 /// The `T` of the first matching node that has one.

@@ -106,6 +106,15 @@ TEST_F(SearchTest, TagSearchesGoInPreOrderFromTheStartAndCopiesKeepTheirTags) {
             (std::vector<Engine::Transform*>{&c.GetTransform(), &d.GetTransform()}));
   EXPECT_EQ(GameUtils::FindDeepChildrenWithTag(start, "*").size(), 4u);
   EXPECT_TRUE(GameUtils::FindDeepChildrenWithTag(start, "").empty());
+  // The descendant searches leave the start out and take any of several tags.
+  a.SetTag("Pebble");
+  b.SetTag("Stone");
+  EXPECT_EQ(Find::FindTaggedTransform(start, {"Pebble"}), &c.GetTransform());
+  EXPECT_EQ(Find::FindTaggedTransforms(start, {"Stone", "Pebble"}),
+            (std::vector<Engine::Transform*>{&b.GetTransform(), &c.GetTransform(), &d.GetTransform()}));
+  EXPECT_EQ(Find::FindTaggedTransform(start, {"Moss"}), nullptr);
+  a.SetTag("Untagged");
+  b.SetTag("Untagged");
   Engine::Object& copy = Engine::Object::Instantiate(a);
   EXPECT_EQ(GameUtils::FindDeepChildrenWithTag(copy.GetTransform(), "Pebble").size(), 2u);
 }
