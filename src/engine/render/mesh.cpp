@@ -144,6 +144,7 @@ void Mesh::UploadIfDirty() {
     return;
   }
   Validate();
+  version_ = NextGpuSerial();
   checkedVertexCount_ = positions_.size();
   if (!vertexArray_) vertexArray_ = GpuHandle(GpuObjectKind::VertexArray, Gl::MakeVertexArray());
   glBindVertexArray(vertexArray_.Name());

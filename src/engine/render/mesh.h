@@ -64,6 +64,10 @@ class Mesh {
   /// the index format. Cost: one buffer upload per changed stream. Leaves this mesh's vertex array bound.
   void UploadIfDirty();
 
+  /// Unique in the process for what the GPU buffers hold: a new one on every upload that sent something, never one
+  /// another mesh had. Zero before the first upload.
+  uint64_t ContentVersion() const { return version_; }
+
   /// Valid after UploadIfDirty.
   uint32_t VertexArray() const { return vertexArray_.Name(); }
   /// Whether the stream has data on the GPU; absent ones are constant in shaders.
@@ -97,6 +101,7 @@ class Mesh {
   bool indicesDirty_ = false;
   size_t checkedVertexCount_ = 0;
   bool layoutDirty_ = true;
+  uint64_t version_ = 0;
 };
 
 }  // namespace Engine
