@@ -78,7 +78,10 @@ class RedrawTest : public UiTest {
   /// A pointer event at the centre of the button, which sits 200 units above the screen's centre.
   static Platform::Event AtButton(Platform::EventKind kind) {
     const Platform::PointF point{270, 280};
-    return {.Kind = kind, .Position = point, .DrawablePosition = point, .Pressed = kind == Platform::EventKind::PointerDown};
+    return {.Kind = kind,
+            .Position = point,
+            .DrawablePosition = point,
+            .Pressed = kind == Platform::EventKind::PointerDown};
   }
   std::vector<uint8_t> Screen() {
     int width = 0, height = 0;
@@ -128,10 +131,7 @@ TEST_F(RedrawTest, EachKindOfChangeDrawsTheNextFrame) {
        },
        1},
       {"a new window size",
-       [&] {
-         Deliver({.Kind = Platform::EventKind::Resized, .Size = {540, 960}, .DrawableSize = {540, 960}});
-       },
-       1},
+       [&] { Deliver({.Kind = Platform::EventKind::Resized, .Size = {540, 960}, .DrawableSize = {540, 960}}); }, 1},
       {"an uncovered window", [&] { Deliver({.Kind = Platform::EventKind::Exposed}); }, 1},
   };
   ASSERT_TRUE(Settle());

@@ -61,7 +61,8 @@ TEST_F(FrameSignatureTest, EveryInputOfADrawChangesTheSignature) {
       {"a vertex moved", [&] { quad.EditVertices()[0].x = -0.5F; }},
       {"a material colour", [&] { material.SetColor("u_Color", {1, 1, 1, 0.5F}); }},
       {"a texture's scale", [&] { material.SetTextureScale("u_MainTex", {2, 2}); }},
-      {"a texel written", [&] {
+      {"a texel written",
+       [&] {
          texture->SetPixel(0, 0, Color32{0, 255, 0, 255});
          texture->Apply();
        }},
