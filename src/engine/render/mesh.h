@@ -17,7 +17,8 @@ enum class IndexFormat { UInt16, UInt32 };
 
 /// Triangles with per-vertex streams. Each stream has its own GPU buffer, so changing vertices re-sends only the
 /// streams that changed. Streams left empty feed shaders a constant: normal (0, 0, -1), facing a camera that looks
-/// along +z; uv (0, 0); colour white. Front faces wind clockwise as the camera sees them.
+/// along +z; uv (0, 0); colour white. Front faces wind clockwise as the camera sees them. Setting a stream to what it
+/// already holds changes nothing, not even the content version.
 class Mesh {
  public:
   Mesh() = default;
