@@ -122,7 +122,7 @@ TEST_F(RedrawTest, EachKindOfChangeDrawsTheNextFrame) {
          TweenSystem::Main().To([&] { return image->Color().a; },
                                 [&](float alpha) { image->SetColor({1, 1, 1, alpha}); }, 0.5F, 0.5F);
        },
-       29},
+       20},
       {"a changed text", [&] { text->SetText("Moving"); }, 1},
       {"a texture written",
        [&] {

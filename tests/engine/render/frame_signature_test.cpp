@@ -83,6 +83,24 @@ TEST_F(FrameSignatureTest, EveryInputOfADrawChangesTheSignature) {
   }
 }
 
+TEST_F(FrameSignatureTest, InputsSetAgainUnchangedKeepTheFrameStill) {
+  const struct {
+    const char* name;
+    std::function<void()> same;
+  } cases[] = {
+      {"the same vertices", [&] { quad.SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}); }},
+      {"the same triangles", [&] { quad.SetTriangles({0, 1, 2, 0, 2, 3}); }},
+      {"the same colour", [&] { material.SetColor("u_Color", Color::White()); }},
+      {"the same texture", [&] { material.SetTexture("u_MainTex", texture); }},
+      {"a read-back outside the frame", [&] { ReadAll(*target); }},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = Frame();
+    c.same();
+    EXPECT_EQ(Frame(), before) << c.name;
+  }
+}
+
 TEST_F(FrameSignatureTest, ReadingBackWhileSigningMarksTheFrameChanged) {
   const uint64_t plain = Frame();
   EXPECT_NE(Frame(true, [&] { ReadAll(*target); }), plain);
