@@ -181,7 +181,9 @@ Json Driver::Find(const std::string& path) {
 
 Json Driver::Shot(const std::string& file) {
   if (file.empty()) throw Engine::ArgumentError("shot needs a file name");
-  application_.Draw();
+  // As the desktop loop does: a frame that looks as the last one drawn is not drawn again. Nothing is presented
+  // here, so the back buffer then still holds that frame.
+  application_.Draw(Engine::Application::Drawing::IfChanged);
   int width = 0, height = 0;
   Platform::Image image;
   image.Pixels = application_.ReadScreen(width, height);

@@ -221,8 +221,10 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
   bool IsSecondaryNetwork(const IAdNetwork* net) const { return net && net == _networkSecondary.get(); }
   Engine::Routine ReportAdLoaded(AdData data, std::string networkName, std::string mediatedName);
   Engine::Routine RetryEUStatus();
-  Engine::Routine ShowWhenReady(AdFlow flow, Action onComplete, Action onError, Action onSkip, Action onUnavailable,
-                                bool wait);
+  /// The waiting request's search: waits up to the remote "AdLoadWait" time for a ready network when `wait` is set,
+  /// then hands the network that may show, or none, to `onResult`.
+  Engine::Routine GetNetworkIfAvailableAsync(AdFlow flow, bool performChanges, bool sendFailureEvents, bool wait,
+                                             std::function<void(IAdNetwork*)> onResult);
 
   bool isInitialized_ = false;
   bool isPlayingAd_ = false;

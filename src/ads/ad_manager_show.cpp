@@ -201,14 +201,21 @@ void AdManager::TryShowAd(AdFlow flow, Action onComplete, Action onError, Action
   if (!onComplete)
     throw Engine::ArgumentError(std::string("onComplete must be defined for non-banner ad flows (") +
                                 Engine::EnumName(flow) + ")");
-  StartRoutine(
-      ShowWhenReady(flow, std::move(onComplete), std::move(onError), std::move(onSkip), std::move(unavailable), wait));
+  StartRoutine(GetNetworkIfAvailableAsync(
+      flow, true, true, wait,
+      [this, flow, onComplete = std::move(onComplete), onError = std::move(onError), onSkip = std::move(onSkip),
+       unavailable = std::move(unavailable)](IAdNetwork* network) {
+        if (network)
+          FinalizeAdShow(flow, network, onComplete, onError, onSkip);
+        else if (unavailable)
+          unavailable();
+      }));
 }
 
-Engine::Routine AdManager::ShowWhenReady(AdFlow flow, Action onComplete, Action onError, Action onSkip,
-                                         Action onUnavailable, bool wait) {
+Engine::Routine AdManager::GetNetworkIfAvailableAsync(AdFlow flow, bool performChanges, bool sendFailureEvents,
+                                                      bool wait, std::function<void(IAdNetwork*)> onResult) {
   const AdType type = Helper->GetAdType(flow);
-  const std::string reason = GetAdNotAllowedReason(flow, true);
+  const std::string reason = GetAdNotAllowedReason(flow, performChanges);
   const std::string flowReason = RequestAdByFlowAndType(flow, false, nullptr);
   IAdNetwork* network = nullptr;
   if (reason.empty() && flowReason.empty()) {
@@ -240,12 +247,8 @@ Engine::Routine AdManager::ShowWhenReady(AdFlow flow, Action onComplete, Action 
       ++framesWaited;
     }
   }
-  network = ValidateReadyNet(flow, network, reason, true, true);
-  if (network) {
-    FinalizeAdShow(flow, network, std::move(onComplete), std::move(onError), std::move(onSkip));
-  } else if (onUnavailable) {
-    onUnavailable();
-  }
+  network = ValidateReadyNet(flow, network, reason, performChanges, sendFailureEvents);
+  if (onResult) onResult(network);
 }
 
 }  // namespace Tessary

@@ -127,6 +127,7 @@ struct EventPump::State {
           case SDL_WINDOWEVENT_MINIMIZED: out.push_back({.Kind = EventKind::Minimised}); return;
           case SDL_WINDOWEVENT_RESTORED: out.push_back({.Kind = EventKind::Restored}); return;
           case SDL_WINDOWEVENT_CLOSE: out.push_back({.Kind = EventKind::CloseRequested}); return;
+          case SDL_WINDOWEVENT_EXPOSED: out.push_back({.Kind = EventKind::Exposed}); return;
           case SDL_WINDOWEVENT_SIZE_CHANGED: {
             Event event{.Kind = EventKind::Resized, .Size = {sdl.window.data1, sdl.window.data2}};
             event.DrawableSize = Target ? Target->DrawableSize() : event.Size;

@@ -21,6 +21,8 @@ enum class EventKind {
   Restored,
   /// `Size` and `DrawableSize` are the new sizes.
   Resized,
+  /// The window's picture was lost (uncovered, or shown again) and must be drawn anew.
+  Exposed,
   /// The user closed the window.
   CloseRequested,
   /// The program was told to end (SIGTERM, SIGINT, or the desktop session).

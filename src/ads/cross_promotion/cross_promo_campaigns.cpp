@@ -119,7 +119,7 @@ const std::map<CrossCampaign, CrossCampaignRow> CrossPromoCampaigns::CrossCampai
     {CrossCampaign::Vandrel, {"com.kelvorin.vandrel", "id6447125830", "vdr"}},
     {CrossCampaign::Trammit, {"com.kelvorin.trammit", "id6450218374", "trm"}},
     // This game's own row carries this game's package name: that leaves the own campaign without creatives.
-    {CrossCampaign::Tessary, {"app.tessary.paint", "id6443172519", "tsy"}},
+    {CrossCampaign::Tessary, {"app.tessary.painting", "id6443172519", "tsy"}},
     {CrossCampaign::Quabble, {"com.kelvorin.quabble", "id6452973106", "qbl"}},
     {CrossCampaign::Orvindle, {"com.kelvorin.orvindle", "id6458301942", "orv"}},
 };

@@ -100,10 +100,13 @@ void Application::HandleEvents() {
         break;
       case Kind::Restored:
         minimised_ = false;
+        lastDrawn_.reset();
         if (focused_) Resume();
         break;
+      case Kind::Exposed: lastDrawn_.reset(); break;
       case Kind::Resized:
         resized_ = true;
+        lastDrawn_.reset();
         Screen::SetDrawableSize(event.DrawableSize.Width, event.DrawableSize.Height);
         UiScreen::Set(Screen::Size(), Screen::PixelScale());
         break;
@@ -115,24 +118,39 @@ void Application::HandleEvents() {
   }
 }
 
-void Application::Frame(double seconds, bool draw) {
+bool Application::Frame(double seconds, Drawing drawing) {
   HandleEvents();
-  if (quit_) return;
+  if (quit_) return false;
+  bool drawn = false;
   StepScene(
       seconds, [this] { RunPasses(Phase::BeforeUpdate); }, [this] { RunPasses(Phase::AfterUpdate); },
-      [this, draw] {
+      [this, drawing, &drawn] {
         RunPasses(Phase::BeforeDraw);
-        if (draw) DrawLaidOut();
+        drawn = DrawLaidOut(drawing);
       });
   if (!device_) mixer_.Advance(seconds);
+  return drawn;
 }
 
-void Application::Draw() {
+bool Application::Draw(Drawing drawing) {
   RunPasses(Phase::BeforeDraw);
-  DrawLaidOut();
+  return DrawLaidOut(drawing);
 }
 
-void Application::DrawLaidOut() {
+bool Application::DrawLaidOut(Drawing drawing) {
+  if (drawing == Drawing::None) return false;
+  if (drawing == Drawing::IfChanged && lastDrawn_) {
+    graphics_->BeginFrame(/*signOnly=*/true);
+    RunDrawingPasses();
+    if (graphics_->EndFrame() == *lastDrawn_) return false;
+  }
+  graphics_->BeginFrame(/*signOnly=*/false);
+  RunDrawingPasses();
+  lastDrawn_ = graphics_->EndFrame();
+  return true;
+}
+
+void Application::RunDrawingPasses() {
   const Vector2Int drawable = Screen::DrawableSize();
   graphics_->SetBackBufferSize(drawable);
   graphics_->SetRenderTarget(nullptr);
@@ -210,9 +228,10 @@ int Application::Run() {
     const double now = clock_.RealSeconds();
     const double elapsed = now - lastFrame_;
     lastFrame_ = now;
-    Frame(elapsed, true);
+    const bool drawn = Frame(elapsed, Drawing::IfChanged);
     if (quit_) break;
-    Present();
+    // An undrawn frame leaves the window showing the last one presented, which looks the same.
+    if (drawn) Present();
     // Vsync paces the loop where the display offers it; the sleep holds 60 frames a second where it does not.
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     const auto current = Clock::now();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -47,12 +48,16 @@ class Application {
   Graphics& GetGraphics() { return *graphics_; }
   bool HasAudioDevice() const { return device_ != nullptr; }
 
+  /// Whether a frame is drawn: not at all, only when it would look different from the frame drawn last, or always.
+  enum class Drawing { None, IfChanged, Always };
   /// One frame of `seconds` real time: events, then the passes in order. The `BeforeDraw` passes (layout) run in
   /// every frame, so that a frame that is not drawn still lays out what a drawn one would; the drawing passes only
-  /// when `draw`.
-  void Frame(double seconds, bool draw);
-  /// Lays out and draws the current scene into the back buffer.
-  void Draw();
+  /// when drawing. Returns whether the frame was drawn.
+  bool Frame(double seconds, Drawing drawing);
+  void Frame(double seconds, bool draw) { Frame(seconds, draw ? Drawing::Always : Drawing::None); }
+  /// Lays out and draws the current scene into the back buffer. Returns whether it drew; when it did not, the back
+  /// buffer still holds the frame drawn last, which looks the same, unless it was presented since.
+  bool Draw(Drawing drawing = Drawing::Always);
   /// The game screen as last drawn, RGBA with rows from the top, at the drawable's resolution.
   std::vector<uint8_t> ReadScreen(int& width, int& height);
   /// Waits for the GPU to finish the frame; for timing.
@@ -68,11 +73,15 @@ class Application {
   void Quit();
   bool QuitRequested() const { return quit_; }
 
-  /// Runs on the desktop until quit, at 60 frames a second. Returns the exit status.
+  /// Runs on the desktop until quit, at 60 frames a second, of which only those that change the picture are drawn
+  /// and presented. Returns the exit status.
   int Run();
 
   /// Extra work of the frame, in the order added, at the given point: the folders above the engine hook in here.
-  /// `BeforeDraw` runs in every frame, drawn or not; `Draw` and `AfterDraw` only when the frame is drawn.
+  /// `BeforeDraw` runs in every frame, drawn or not; `Draw` and `AfterDraw` only when the frame is drawn. Whether a
+  /// frame has changed is known by running the drawing passes once while the graphics only sign
+  /// (`Graphics::IsSigning`), so those passes run twice in a frame that is drawn after that test; all they do
+  /// besides drawing must bear being done twice.
   enum class Phase { BeforeUpdate, AfterUpdate, BeforeDraw, Draw, AfterDraw };
   void AddPass(Phase phase, std::function<void()> pass);
   /// Called on every pause (true) and resume (false), after the components have heard of it.
@@ -83,8 +92,9 @@ class Application {
  private:
   void HandleEvents();
   void RunPasses(Phase phase);
-  /// The drawing passes, after the layout.
-  void DrawLaidOut();
+  /// The drawing passes, after the layout. Returns whether it drew.
+  bool DrawLaidOut(Drawing drawing);
+  void RunDrawingPasses();
 
   static inline Application* current_ = nullptr;
   ApplicationOptions options_;
@@ -106,6 +116,9 @@ class Application {
   bool quit_ = false;
   /// A new window size came in since the flag was last cleared.
   bool resized_ = false;
+  /// The signature of the frame drawn last; empty before the first, or when the window needs its picture again
+  /// (a new size, uncovered, restored).
+  std::optional<uint64_t> lastDrawn_;
 };
 
 }  // namespace Engine

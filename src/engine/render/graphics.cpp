@@ -59,7 +59,69 @@ void SetVector(int location, Vector4 vector) {
 
 Vector4 ToVector(Color color) { return Vector4(color.r, color.g, color.b, color.a); }
 
+void SignLighting(FrameSignature& signature, const Lighting& lighting) {
+  // Field by field: a struct's padding holds whatever the stack held.
+  signature.Add(lighting.Light.Direction);
+  signature.Add(lighting.Light.Color);
+  signature.Add(lighting.Light.Intensity);
+  signature.Add(lighting.Ambient);
+  signature.Add(lighting.Reflection);
+  signature.Add(lighting.ReflectionIntensity);
+}
+
 }  // namespace
+
+void Graphics::BeginFrame(bool signOnly) {
+  pass_ = signOnly ? Pass::Signing : Pass::Drawing;
+  signature_ = {};
+  signature_.Add(outsideWork_);
+}
+
+uint64_t Graphics::EndFrame() {
+  pass_ = Pass::Outside;
+  return signature_.Value();
+}
+
+bool Graphics::Sign(Work work, RenderTexture* target, PixelRect area) {
+  if (pass_ == Pass::Outside) {
+    ++outsideWork_;
+    return false;
+  }
+  // A released target is made again here, so that its serial is the one the draw will use.
+  if (target) target->Create();
+  signature_.Add(work);
+  signature_.Add(target ? target->Serial() : 0);
+  signature_.Add(target ? target->Size() : backBufferSize_);
+  signature_.Add(area);
+  return pass_ == Pass::Signing;
+}
+
+void Graphics::SignTexture(const Texture* texture) { signature_.Add(texture ? texture->ContentVersion() : 0); }
+
+void Graphics::SignMaterial(const Material& material) {
+  signature_.Add(material.Shader()->Serial());
+  const RenderState& state = material.State();
+  signature_.Add(state.Blend);
+  signature_.Add(state.DepthTest);
+  signature_.Add(state.DepthWrite);
+  signature_.Add(state.Cull);
+  for (const Material::Property& property : material.Properties()) {
+    signature_.Add(std::string_view(property.Name));
+    signature_.Add(property.Value.index());
+    std::visit(
+        [&](const auto& held) {
+          using T = std::decay_t<decltype(held)>;
+          if constexpr (std::is_same_v<T, TextureSlot>) {
+            SignTexture(held.Texture.get());
+            signature_.Add(held.Scale);
+            signature_.Add(held.Offset);
+          } else {
+            signature_.Add(held);
+          }
+        },
+        property.Value);
+  }
+}
 
 Graphics::Graphics(ShaderLibrary& shaders)
     : shaders_(shaders),
@@ -94,6 +156,9 @@ void Graphics::BindTarget(RenderTexture* target) {
 }
 
 void Graphics::Clear(Color color) {
+  const bool skip = Sign(Work::Clear, target_.get(), viewport_);
+  if (pass_ != Pass::Outside) signature_.Add(color);
+  if (skip) return;
   BindTarget(target_.get());
   cache_->SetViewport(viewport_);
   cache_->SetScissor(viewport_);
@@ -104,6 +169,7 @@ void Graphics::Clear(Color color) {
 }
 
 void Graphics::ClearDepth() {
+  if (Sign(Work::ClearDepth, target_.get(), viewport_)) return;
   BindTarget(target_.get());
   cache_->SetViewport(viewport_);
   cache_->SetScissor(viewport_);
@@ -156,6 +222,16 @@ void Graphics::DrawMesh(Mesh& mesh, const Material& material, const Matrix4& mod
                         const Matrix4& projection, const Lighting& lighting) {
   mesh.UploadIfDirty();
   if (mesh.IndexCount() == 0) return;
+  const bool skip = Sign(Work::DrawMesh, target_.get(), viewport_);
+  if (pass_ != Pass::Outside) {
+    signature_.Add(mesh.ContentVersion());
+    SignMaterial(material);
+    signature_.Add(model);
+    signature_.Add(view);
+    signature_.Add(projection);
+    SignLighting(signature_, lighting);
+  }
+  if (skip) return;
   const Shader& shader = *material.Shader();
   const RenderState& state = material.State();
   BindTarget(target_.get());
@@ -220,6 +296,13 @@ void Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
   const Vector2Int size = destination ? destination->Size() : backBufferSize_;
   area = area.Intersect(PixelRect::Of(size));
   if (area.Empty()) return;
+  const bool skip = Sign(Work::Blit, destination, area);
+  if (pass_ != Pass::Outside) {
+    signature_.Add(size);
+    SignTexture(source);
+    SignMaterial(material);
+  }
+  if (skip) return;
   const Shader& shader = *material.Shader();
   BindTarget(destination);
   cache_->SetViewport(area);
@@ -238,6 +321,8 @@ void Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
 }
 
 void Graphics::ReadInto(uint32_t framebuffer, PixelRect rect, std::vector<Color32>& pixels) {
+  // What a signing pass reads was not drawn by it; the frame must be drawn for real.
+  if (IsSigning()) signature_.Add(NextGpuSerial());
   pixels.resize(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

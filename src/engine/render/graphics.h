@@ -8,6 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/gpu_handle.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -93,12 +94,38 @@ class Graphics {
   /// The full-screen blit vertex stage with shaders/<fragment>.frag.
   const std::shared_ptr<Shader>& BlitShader(std::string_view fragment);
 
+  /// A frame of the screen lies between BeginFrame and EndFrame. Each clear, draw and blit in it folds everything
+  /// that decides its pixels into the frame's signature: the target and viewport; the mesh and every sampled texture
+  /// by content version; the shader, render state and every material value; matrices and lighting. A frame whose
+  /// signature equals the last drawn one's would put the same pixels on the screen.
+  ///
+  /// With `signOnly` the frame only signs: uploads and render-texture creation still happen, but nothing is cleared,
+  /// drawn or blitted, so the cost is the walk over the scene. Read-back while signing reads what is there and marks
+  /// the frame as changed.
+  ///
+  /// Render textures keep no version for what is drawn into them. Inside a frame that is sound, as those draws are
+  /// part of the same signature; any clear, draw or blit outside a frame (an off-screen render, a paint stroke)
+  /// therefore changes the next frame's signature.
+  void BeginFrame(bool signOnly);
+  /// Ends the frame and gives its signature.
+  uint64_t EndFrame();
+  /// Inside a frame begun with `signOnly`: what is drawn now reaches no pixel.
+  bool IsSigning() const { return pass_ == Pass::Signing; }
+
   /// Call after anything outside this class changed GL state; the next draw sets everything again.
   void InvalidateState();
   /// Waits until every command given so far has completed; for timing frames.
   void Finish();
 
  private:
+  enum class Pass { Outside, Signing, Drawing };
+  enum class Work : uint8_t { Clear, ClearDepth, DrawMesh, Blit };
+
+  /// Folds one piece of work on `target` (null: the back buffer) inside `area` into the frame's signature, or
+  /// counts it as work outside a frame. True when it must not reach the GPU.
+  bool Sign(Work work, RenderTexture* target, PixelRect area);
+  void SignMaterial(const Material& material);
+  void SignTexture(const Texture* texture);
   void BindTarget(RenderTexture* target);
   void ApplyProperties(const Material& material, const Texture* mainTexture);
   int BindTexture(const Shader& shader, const UniformInfo& uniform, std::string_view name, const Texture* texture,
@@ -114,6 +141,10 @@ class Graphics {
   RenderTexturePool temporaries_;
   std::optional<Material> blitCopy_;
   std::string scratch_;
+  Pass pass_ = Pass::Outside;
+  FrameSignature signature_;
+  /// Clears, draws and blits outside any frame so far.
+  uint64_t outsideWork_ = 0;
 };
 
 }  // namespace Engine

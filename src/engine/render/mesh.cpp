@@ -21,10 +21,19 @@ constexpr StreamLayout kLayouts[] = {
     {2, GL_FLOAT, GL_FALSE}, {4, GL_UNSIGNED_BYTE, GL_TRUE},
 };
 
+/// Takes `values` into `stream` unless it already holds the same: data sent again unchanged costs no upload and
+/// keeps the mesh's content version, so a screen that rebuilds its meshes to the same result is still.
+template <class T>
+bool Replace(std::vector<T>& stream, std::vector<T>&& values) {
+  if (values == stream) return false;
+  stream = std::move(values);
+  return true;
+}
+
 }  // namespace
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
-  positions_ = std::move(vertices);
+  if (!Replace(positions_, std::move(vertices))) return;
   streams_[kPosition].Dirty = true;
   boundsDirty_ = true;
 }
@@ -36,8 +45,7 @@ std::span<Vector3> Mesh::EditVertices() {
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
-  normals_ = std::move(normals);
-  streams_[kNormal].Dirty = true;
+  if (Replace(normals_, std::move(normals))) streams_[kNormal].Dirty = true;
 }
 
 std::span<Vector3> Mesh::EditNormals() {
@@ -65,23 +73,19 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
-  uv_ = std::move(uv);
-  streams_[kUV].Dirty = true;
+  if (Replace(uv_, std::move(uv))) streams_[kUV].Dirty = true;
 }
 
 void Mesh::SetUV2(std::vector<Vector2> uv2) {
-  uv2_ = std::move(uv2);
-  streams_[kUV2].Dirty = true;
+  if (Replace(uv2_, std::move(uv2))) streams_[kUV2].Dirty = true;
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
-  colors_ = std::move(colors);
-  streams_[kColor].Dirty = true;
+  if (Replace(colors_, std::move(colors))) streams_[kColor].Dirty = true;
 }
 
 void Mesh::SetTriangles(std::vector<uint32_t> indices) {
-  indices_ = std::move(indices);
-  indicesDirty_ = true;
+  if (Replace(indices_, std::move(indices))) indicesDirty_ = true;
 }
 
 void Mesh::SetIndexFormat(Engine::IndexFormat format) {
@@ -144,6 +148,7 @@ void Mesh::UploadIfDirty() {
     return;
   }
   Validate();
+  version_ = NextGpuSerial();
   checkedVertexCount_ = positions_.size();
   if (!vertexArray_) vertexArray_ = GpuHandle(GpuObjectKind::VertexArray, Gl::MakeVertexArray());
   glBindVertexArray(vertexArray_.Name());

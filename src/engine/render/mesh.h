@@ -17,7 +17,8 @@ enum class IndexFormat { UInt16, UInt32 };
 
 /// Triangles with per-vertex streams. Each stream has its own GPU buffer, so changing vertices re-sends only the
 /// streams that changed. Streams left empty feed shaders a constant: normal (0, 0, -1), facing a camera that looks
-/// along +z; uv (0, 0); colour white. Front faces wind clockwise as the camera sees them.
+/// along +z; uv (0, 0); colour white. Front faces wind clockwise as the camera sees them. Setting a stream to what it
+/// already holds changes nothing, not even the content version.
 class Mesh {
  public:
   Mesh() = default;
@@ -64,6 +65,10 @@ class Mesh {
   /// the index format. Cost: one buffer upload per changed stream. Leaves this mesh's vertex array bound.
   void UploadIfDirty();
 
+  /// Unique in the process for what the GPU buffers hold: a new one on every upload that sent something, never one
+  /// another mesh had. Zero before the first upload.
+  uint64_t ContentVersion() const { return version_; }
+
   /// Valid after UploadIfDirty.
   uint32_t VertexArray() const { return vertexArray_.Name(); }
   /// Whether the stream has data on the GPU; absent ones are constant in shaders.
@@ -97,6 +102,7 @@ class Mesh {
   bool indicesDirty_ = false;
   size_t checkedVertexCount_ = 0;
   bool layoutDirty_ = true;
+  uint64_t version_ = 0;
 };
 
 }  // namespace Engine

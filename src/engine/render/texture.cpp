@@ -82,6 +82,7 @@ void Texture::AllocateStorage() {
 
 void Texture::ApplySampling() {
   if (!texture_) return;
+  version_ = NextGpuSerial();
   glActiveTexture(Gl::kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, texture_.Name());
   const GLint wrap = settings_.Wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -253,6 +254,7 @@ void Texture::Apply(PixelRect rect) {
 
 void Texture::Upload(PixelRect rect) {
   if (rect.Empty() || !texture_) return;
+  version_ = NextGpuSerial();
   const GlFormat gl = ToGl(settings_.Format);
   glActiveTexture(Gl::kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, texture_.Name());

@@ -84,12 +84,19 @@ class Texture {
   void Apply(PixelRect rect);
 
   uint32_t Handle() const { return texture_.Name(); }
+  /// Unique in the process for what the GPU texture holds: a new one on every upload, allocation, release and change
+  /// of sampling, never one another texture had. Rendering into a render texture leaves it as it is; the frame
+  /// signature accounts for that itself.
+  uint64_t ContentVersion() const { return version_; }
 
  private:
   friend class RenderTexture;
 
   void AllocateStorage();
-  void ReleaseStorage() { texture_.Reset(); }
+  void ReleaseStorage() {
+    texture_.Reset();
+    version_ = NextGpuSerial();
+  }
   void ApplySampling();
   void EnsurePixels();
   size_t Offset(int x, int y) const;
@@ -103,6 +110,7 @@ class Texture {
   std::vector<uint8_t> pixels_;
   PixelRect dirty_;
   bool uploadedAll_ = false;
+  uint64_t version_ = 0;
 };
 
 }  // namespace Engine

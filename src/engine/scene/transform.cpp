@@ -112,24 +112,33 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   ObjectLifecycle::Propagate(object, object.ActiveSelf() && (!parent || parent->GetObject().ActiveInHierarchy()));
 }
 
+// A value set again unchanged is no change: the version stays, and what draws the transform sees it still.
+
 void Transform::SetLocalPosition(Vector3 position) {
+  if (position == localPosition_) return;
   localPosition_ = position;
   Invalidate();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-  localRotation_ = glm::normalize(rotation);
+  // Normalising a unit quaternion again may move its last bits, so the value as given is compared too.
+  const Quaternion normalised = glm::normalize(rotation);
+  if (rotation == localRotation_ || normalised == localRotation_) return;
+  localRotation_ = normalised;
   localEuler_ = ToEuler(localRotation_);
   Invalidate();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-  localEuler_ = NormalizedEuler(degrees);
+  const Vector3 normalised = NormalizedEuler(degrees);
+  if (normalised == localEuler_) return;
+  localEuler_ = normalised;
   localRotation_ = FromEuler(localEuler_);
   Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+  if (scale == localScale_) return;
   localScale_ = scale;
   Invalidate();
 }

@@ -1,6 +1,7 @@
 #include "game/notifications/notif_helper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <regex>
 
@@ -180,13 +181,30 @@ void NotifHelper::ScheduleReminders() {
   CancelNotifications();
   Platform::Log::Info("Setting Post Gacha Notifications.");
   const std::string title = RemoteConfigHelper::GetString("PostGachaNotificationTitle", "Tessary");
-  const float hour = KelvorinPrefs::Contains(OpenHourKey)
-                         ? KelvorinPrefs::Get<float>(OpenHourKey)
-                         : RemoteConfigHelper::GetFloat("GachaNotificationHour", 19.1f);
-  const std::vector<int> days = ExtensionMethods::SplitToInts(
+  float hour = KelvorinPrefs::Contains(OpenHourKey)
+                   ? KelvorinPrefs::Get<float>(OpenHourKey)
+                   : RemoteConfigHelper::GetFloat("GachaNotificationHour", DefaultHour);
+  // Remote values can be anything: an hour that is no time of day gives the usual default.
+  if (!(hour >= 0 && hour < 24)) {
+    Platform::Log::Warning("Reminder hour out of the day, " + std::to_string(DefaultHour) +
+                           " used: " + std::to_string(hour));
+    hour = DefaultHour;
+  }
+  std::vector<int> days = ExtensionMethods::SplitToInts(
       RemoteConfigHelper::GetString("GachaNotificationsDays", "0,1,2,3,4,5,6,7,10,15,20,30,67,101"), ',');
   // Local clock readings throughout, so that every reminder keeps its hour across a change of daylight saving.
   const DateTime base = (DateTime::Now() + TimeSpan::FromDays(1)).Date() + TimeSpan::FromHours(hour);
+  // A day that leaves the calendar is dropped like a part that is no number; the others keep their reminders.
+  std::erase_if(days, [&base](int day) {
+    try {
+      if (std::abs(static_cast<double>(day)) > MaxReminderDays) throw Engine::RangeError("too far");
+      (void)(base + TimeSpan::FromDays(day));
+      return false;
+    } catch (const Engine::RangeError&) {
+      Platform::Log::Warning("Reminder day out of the calendar, dropped: " + std::to_string(day));
+      return true;
+    }
+  });
   Platform::RandomSource& random = Engine::Time::Random();
   for (int i = 0; i < static_cast<int>(days.size()); ++i) {
     const std::string message = MessageFor(i);

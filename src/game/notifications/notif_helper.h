@@ -37,6 +37,10 @@ class NotifHelper : public Engine::ComponentOf<NotifHelper>, public Services::IN
   static constexpr float LatestHour = 23.5f;
   /// The id of the first reminder of a series; the others count on from it.
   static constexpr int FirstId = 600100;
+  /// The hour of day of the reminders when neither the player's nor the remote one is in force.
+  static constexpr float DefaultHour = 19.1f;
+  /// Day offsets beyond this reach past the calendar's last day from any date of it.
+  static constexpr double MaxReminderDays = 3'700'000;
   static constexpr std::string_view ReminderType = "postgacha";
   static constexpr std::string_view DefaultEmoji = "U+1F3A8 (Artist palette)";
 

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "foundation/behaviours/lifecycle_events.h"
+#include "foundation/hooks/device_services.h"
 #include "game/plonket_create.h"
 #include "game/tessary_manager.h"
 #include "painting/hints/hint_system_manager.h"
@@ -118,7 +119,11 @@ Engine::Routine HintOnboarding::Countdown() {
   co_await WaitForCreateReady::Perform();
 
   hintStatus = HintStatus::Delayed;
-  float remaining = RemoteConfigHelper::GetFloat(first ? "HintOnboardingDelayRock1" : "HintOnboardingDelay", Delay);
+  // Inside the editor the scene's own delay holds, so that a developer need not wait on remote values.
+  float remaining =
+      Kelvorin::EditorMode::IsInsideEditor()
+          ? Delay
+          : RemoteConfigHelper::GetFloat(first ? "HintOnboardingDelayRock1" : "HintOnboardingDelay", Delay);
   if (remaining == 0) {
     crRunning = false;
     co_return;

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "ads/cross_promotion/cross_promo_campaigns.h"
 #include "ads/policy/policy_fixture.h"
+#include "foundation/app/app_id.h"
 #include "support/fake_ad_network.h"
 
 namespace Tessary::Testing {
@@ -81,7 +83,12 @@ TEST_F(PolicyFlowsTest, TheNetworksCarryTheShippedUnitsAndTheSecondaryServesInte
   UseShippedContent();
   EXPECT_EQ(helper->GDPRPublisherId(), helper->NETWORK_PUBLISHER_ID);
   EXPECT_FALSE(helper->NETWORK_PUBLISHER_ID.empty());
-  EXPECT_FALSE(helper->PackageName().empty());
+  // One package name for the whole game: its store page, its ad policy and its own cross-promotion row, which
+  // must be left without creatives.
+  const auto ids = Kelvorin::SDK::GameApp::Data::AppId::Instance();
+  ASSERT_TRUE(ids);
+  EXPECT_EQ(helper->PackageName(), ids->Android);
+  EXPECT_EQ(CrossPromoCampaigns::CrossCampaignInfo.at(CrossCampaign::Tessary).Package, ids->Android);
   for (const std::string* unit :
        {&helper->NETWORK_APP_ID, &helper->NETWORK_INTERSTITIAL_ID, &helper->NETWORK_INTERSTITIAL_SECONDARY_ID,
         &helper->NETWORK_BANNER_ID, &helper->NETWORK_REWARDED_ID})

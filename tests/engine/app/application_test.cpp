@@ -56,5 +56,18 @@ TEST_F(ApplicationTest, TheLoopDrawsNothingWhileInTheBackgroundAndStillSteps) {
   EXPECT_EQ(draws, 1);
 }
 
+TEST_F(ApplicationTest, TheLoopInFrontDrawsAStillScreenOnceAndKeepsStepping) {
+  int frames = 0, draws = 0;
+  application.AddPass(Application::Phase::BeforeUpdate, [&] {
+    if (++frames == 5) application.Quit();
+  });
+  application.AddPass(Application::Phase::Draw, [&] {
+    if (!application.GetGraphics().IsSigning()) ++draws;
+  });
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(draws, 1);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -134,6 +134,23 @@ TEST_F(ObjectTest, EulerAnglesReadBackAsSetWithinFullTurn) {
   }
 }
 
+TEST_F(ObjectTest, ATransformSetAgainUnchangedKeepsItsVersionAndItsChildrens) {
+  Transform& parent = Object::Create("P").GetTransform();
+  Transform& child = Object::Create("C", &parent).GetTransform();
+  parent.SetLocalPosition({1, 2, 3});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  parent.SetLocalScale({2, 2, 2});
+  const uint64_t version = parent.Version(), childVersion = child.Version();
+  parent.SetLocalPosition({1, 2, 3});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  parent.SetLocalRotation(parent.LocalRotation());
+  parent.SetLocalScale({2, 2, 2});
+  EXPECT_EQ(parent.Version(), version);
+  EXPECT_EQ(child.Version(), childVersion);
+  parent.SetLocalPosition({1, 2, 4});
+  EXPECT_GT(child.Version(), childVersion) << "a real change reaches the children";
+}
+
 TEST_F(ObjectTest, ReparentingKeepsWorldPositionWhenAsked) {
   Object& parent = Object::Create("P");
   parent.GetTransform().SetLocalPosition({10, 0, 0});

@@ -195,6 +195,30 @@ TEST_F(NotifHelperTest, TheUsualHourAndTheDayListSetTheFireTimes) {
   }
 }
 
+TEST_F(NotifHelperTest, RemoteValuesOutsideTheCalendarCostOnlyTheirOwnReminders) {
+  const struct {
+    const char* hour;
+    const char* days;
+    std::vector<std::string> times;
+  } cases[] = {
+      {"1e30", "0,1", {"2024-03-29 19:06", "2024-03-30 19:06"}},
+      {"-3", "0", {"2024-03-29 19:06"}},
+      {"nan", "0", {"2024-03-29 19:06"}},
+      {"19.1", "0,99999999,2147483647,-2147483648,1", {"2024-03-29 19:06", "2024-03-30 19:06"}},
+  };
+  Create();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.hour) + " " + c.days);
+    Remote("GachaNotificationHour", c.hour);
+    Remote("GachaNotificationsDays", c.days);
+    helper->OnPause();
+    EXPECT_EQ(FireTimes(), c.times);
+    std::string ids;
+    for (size_t i = 0; i < c.times.size(); ++i) ids += (i ? "," : "") + std::to_string(600100 + i);
+    EXPECT_EQ(KelvorinPrefs::Get<std::string>("NotificationIDs"), ids);
+  }
+}
+
 TEST_F(NotifHelperTest, APauseBeforeAQuitLeavesOneSeriesScheduled) {
   Create();
   helper->OnPause();
