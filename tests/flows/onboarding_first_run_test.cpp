@@ -47,6 +47,20 @@ class OnboardingFlowTest : public FirstRunFlowTest {
   }
 };
 
+TEST_F(OnboardingFlowTest, TapsOnTheLoadingScreenPressNothingUnderIt) {
+  // The gate is made under the loading screen; taps where its controls lie must not agree unseen.
+  session.Start();
+  Do("until PrivacyGatePanel/Card/AgreeToggle 20");
+  ASSERT_EQ(State()["loading"], true);
+  Do("tap PrivacyGatePanel/Card/AgreeToggle");
+  Do("frames 5");
+  Do("tap PrivacyGatePanel/Card/ContinueButton");
+  RunUntil([](const Json& s) { return s["ready"] == true && s["state"] == "Tabs"; }, 60, "the collection menu");
+  Do("frames 60");
+  EXPECT_TRUE(Shown("PrivacyGatePanel/Card")) << "the gate still waits for the player";
+  PassGate();
+}
+
 TEST_F(OnboardingFlowTest, AFirstRunIsLedToTheFirstAreaAndOnToAFinishedRockWithItsIcon) {
   FirstLaunch();
 
