@@ -5,6 +5,8 @@ precision highp float;
 
 uniform float _GrainScale;
 uniform float _ReliefRange;
+// Only the front below this height is drawn.
+uniform float _StoneBelow;
 
 in highp vec3 v_LocalPosition;
 out vec4 o_Color;
@@ -62,7 +64,7 @@ vec3 StoneRelief(vec3 p) {
 
 void main() {
   // The back's first band lies over the front's edge; the front is what the texture holds.
-  if (v_LocalPosition.z < 0.0) discard;
+  if (v_LocalPosition.z < 0.0 || v_LocalPosition.z > _StoneBelow) discard;
   vec3 p = v_LocalPosition * _GrainScale;
   o_Color = vec4(clamp(StoneRelief(p) / (_ReliefRange * _GrainScale) * 0.5 + 0.5, 0.0, 1.0), Mottle(p * 0.5));
 }

@@ -28,8 +28,8 @@ struct RockStoneBake {
   /// Renders the stone of `mesh` (its front: z >= 0 in its local space) with the grain of `surface` and sets the
   /// texture, its rectangle and its range on `surface`, which then holds the only reference: the bake goes with the
   /// material. Leaves the render target and viewport as they were. Returns the texture; a mesh that spans no area in x
-  /// and y leaves the surface unchanged and returns null. Cost: two draws of the mesh into `Size` x `Size` texels (4
-  /// MB).
+  /// and y leaves the surface unchanged and returns null. Cost: a draw of the mesh into `Size` x `Size` texels (4
+  /// MB) and one of its rim for the margin.
   static std::shared_ptr<Engine::Texture> Perform(Engine::Graphics& graphics, Engine::Mesh& mesh,
                                                   Engine::Material& surface);
 };
