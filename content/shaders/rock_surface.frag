@@ -9,7 +9,8 @@
 // _RefTexture  the reference image: each texel's area in red. Point sampled.
 // _LabelTex    256 x 1 floats, point: per area the centre (u, v) of its number and the room round it (radius in uv).
 // _NumberTex   256 x 1 bytes, point: per area the number written there in red (0: none).
-// _NumbersShown 1 writes the numbers of unpainted areas, 0 none.
+// _NumbersShown 1 writes the numbers of unpainted areas, 0 none. WITHOUT_NUMBERS, defined, leaves their code out:
+//              a software renderer runs all of a shader's code on every pixel, whatever a branch decides.
 // _Digits      the digit atlas: ten cells side by side of distance fields; _DigitCell is (cell width, cell height,
 //              advance) over the digit height.
 // _ReliefDepth how deep the stone's grain is, in world units over its noise; _PaintRelief the share of it that
@@ -155,7 +156,9 @@ void main() {
   gloss = mix(gloss, _PaintGloss, line);
   float glint = Inside(overlay.g, 0.0);
   albedo = mix(albedo, _GlintColor.rgb, glint);
+#ifndef WITHOUT_NUMBERS
   albedo = mix(albedo, _NumberColor.rgb, NumberInk(v_UV, paint.a) * _NumberColor.a);
+#endif
 
   // The stone's relief tilts the normal. It is taken from noise alone, so that no edge of paint, line or number
   // shows as a ridge; paint and ink fill the pores in part, so under them it is weaker but still catches the gloss.

@@ -134,6 +134,17 @@ TEST_F(RockSurfaceTest, StoneComesFromTheBakeWhereItLiesUnderThePebble) {
   EXPECT_GT(changed, kSize * kSize / 2) << "the surface drew the same without the bake";
 }
 
+TEST_F(RockSurfaceTest, ProgramWithoutNumbersDrawsAsTheWholeOneWithNumbersHidden) {
+  // Paint on the right half, bare stone with the number on the left: everything the surface draws shows.
+  material->SetTexture("_MainTex", Table(2, 1, {{200, 40, 30, 160}, {255, 255, 255, 20}}));
+  material->SetFloat("_NumbersShown", 0);
+  const auto hidden = Draw();
+  material->SetShader(shaders.Find("Plonket/RockSurfaceWithoutNumbers"));
+  EXPECT_EQ(Draw(), hidden);
+  material->SetFloat("_NumbersShown", 1);
+  EXPECT_EQ(Draw(), hidden) << "the program without numbers wrote one";
+}
+
 TEST_F(RockSurfaceTest, NumberShowsOnlyWhenShownAndItsAreaIsUnpainted) {
   // The waist of the 8 lies at the label's centre, (0.75, 0.5) of the uv.
   const struct {

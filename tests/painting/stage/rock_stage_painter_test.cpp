@@ -140,6 +140,23 @@ TEST_F(RockStageTest, EachRockBakesItsStoneOnceAndItGoesWithTheRock) {
   }
 }
 
+TEST_F(RockStageTest, HiddenNumbersSwitchTheSurfaceToItsProgramWithoutThem) {
+  stage->Rock = "rocks/Mushroom";
+  Frame();
+  ASSERT_NE(stage->RockObject(), nullptr);
+  auto* numbers = stage->RockObject()->GetComponent<RockNumbers>();
+  const Engine::Material& surface = *numbers->Surface();
+  ASSERT_TRUE(numbers->Shown());
+  const std::pair<bool, const char*> steps[] = {{false, "Plonket/RockSurfaceWithoutNumbers"},
+                                                {true, "Plonket/RockSurface"},
+                                                {false, "Plonket/RockSurfaceWithoutNumbers"}};
+  for (const auto& [shown, program] : steps) {
+    numbers->SetShown(shown);
+    EXPECT_EQ(surface.Shader(), shaders.Find(program)) << shown;
+    EXPECT_EQ(surface.GetFloat("_NumbersShown"), shown ? 1.0F : 0.0F);
+  }
+}
+
 TEST_F(RockStageTest, MidFillHasPaintedAroundTheTapAndNotYetAtTheFarEnd) {
   stage->Rock = "rocks/Mushroom";
   stage->Pose = RockStagePose::MidFill;
