@@ -9,11 +9,15 @@
 // _RefTexture  the reference image: each texel's area in red. Point sampled.
 // _LabelTex    256 x 1 floats, point: per area the centre (u, v) of its number and the room round it (radius in uv).
 // _NumberTex   256 x 1 bytes, point: per area the number written there in red (0: none).
-// _NumbersShown 1 writes the numbers of unpainted areas, 0 none.
+// _NumbersShown 1 writes the numbers of unpainted areas, 0 none. WITHOUT_NUMBERS, defined, leaves their code out:
+//              a software renderer runs all of a shader's code on every pixel, whatever a branch decides.
 // _Digits      the digit atlas: ten cells side by side of distance fields; _DigitCell is (cell width, cell height,
 //              advance) over the digit height.
 // _ReliefDepth how deep the stone's grain is, in world units over its noise; _PaintRelief the share of it that
 //              shows through paint and ink.
+// _StoneBake   the stone's relief and clouds, baked once per rock (rock_stone_bake.frag) over the front as the
+//              design faces the viewer, with _ReliefRange. The back takes the stone of the front's point in front of
+//              it.
 precision highp float;
 
 uniform sampler2D _MainTex;
@@ -22,6 +26,8 @@ uniform sampler2D _RefTexture;
 uniform sampler2D _LabelTex;
 uniform sampler2D _NumberTex;
 uniform sampler2D _Digits;
+uniform sampler2D _StoneBake;
+uniform float _ReliefRange;
 uniform float _NumbersShown;
 uniform vec4 _DigitCell;
 uniform float _NumberHeight;
@@ -55,13 +61,8 @@ in highp vec2 v_UV;
 in highp vec3 v_WorldPosition;
 in mediump vec3 v_WorldNormal;
 in highp vec3 v_LocalPosition;
+in highp vec2 v_StoneUV;
 out vec4 o_Color;
-
-float Hash(vec3 p) {
-  p = fract(p * vec3(0.1031, 0.1030, 0.0973));
-  p += dot(p, p.yxz + 33.33);
-  return fract((p.x + p.y) * p.z);
-}
 
 vec3 Hash3(vec3 p) {
   p = fract(p * vec3(0.1031, 0.1030, 0.0973));
@@ -69,39 +70,8 @@ vec3 Hash3(vec3 p) {
   return fract((p.xxy + p.yxx) * p.zyx);
 }
 
-// Smooth value noise, 0..1.
-float ValueNoise(vec3 p) {
-  vec3 i = floor(p);
-  vec3 f = fract(p);
-  vec3 u = f * f * f * (f * (f * 6.0 - 15.0) + 10.0);
-  float n000 = Hash(i), n100 = Hash(i + vec3(1, 0, 0)), n010 = Hash(i + vec3(0, 1, 0)), n110 = Hash(i + vec3(1, 1, 0));
-  float n001 = Hash(i + vec3(0, 0, 1)), n101 = Hash(i + vec3(1, 0, 1)), n011 = Hash(i + vec3(0, 1, 1));
-  float n111 = Hash(i + vec3(1, 1, 1));
-  return mix(mix(mix(n000, n100, u.x), mix(n010, n110, u.x), u.y), mix(mix(n001, n101, u.x), mix(n011, n111, u.x), u.y),
-             u.z);
-}
-
-// The gradient of ValueNoise at p (whose value it answers too).
-float ValueNoiseGradient(vec3 p, out vec3 gradient) {
-  vec3 i = floor(p);
-  vec3 f = fract(p);
-  vec3 u = f * f * f * (f * (f * 6.0 - 15.0) + 10.0);
-  vec3 du = 30.0 * f * f * (f * (f - 2.0) + 1.0);
-  float a = Hash(i), b = Hash(i + vec3(1, 0, 0)), c = Hash(i + vec3(0, 1, 0)), d = Hash(i + vec3(1, 1, 0));
-  float e = Hash(i + vec3(0, 0, 1)), g = Hash(i + vec3(1, 0, 1)), h = Hash(i + vec3(0, 1, 1));
-  float k = Hash(i + vec3(1, 1, 1));
-  float k1 = b - a, k2 = c - a, k3 = e - a, k4 = a - b - c + d, k5 = a - c - e + h, k6 = a - b - e + g;
-  float k7 = -a + b + c - d + e - g - h + k;
-  gradient = du * vec3(k1 + k4 * u.y + k6 * u.z + k7 * u.y * u.z, k2 + k5 * u.z + k4 * u.x + k7 * u.z * u.x,
-                       k3 + k6 * u.x + k5 * u.y + k7 * u.x * u.y);
-  return a + k1 * u.x + k2 * u.y + k3 * u.z + k4 * u.x * u.y + k5 * u.y * u.z + k6 * u.z * u.x +
-         k7 * u.x * u.y * u.z;
-}
-
 // Octaves turned against each other, so that no lattice shows.
 const mat3 kTurn = mat3(0.00, 0.80, 0.60, -0.80, 0.36, -0.48, -0.60, -0.48, 0.64);
-
-float Mottle(vec3 p) { return ValueNoise(p) * 0.65 + ValueNoise(kTurn * p * 2.03 + 1.7) * 0.35; }
 
 // Small flecks in the stone: at most one round grain a cell, kept inside it. Returns its cover (0..1) and, in
 // `tone`, whether it is dark (0) or light (1). Grains smaller than a pixel fade to their average.
@@ -156,7 +126,8 @@ void main() {
 
   // Stone: a warm body with soft clouds and scattered flecks, in the pebble's own space so it turns with it.
   vec3 p = v_LocalPosition * _GrainScale;
-  float clouds = Mottle(p * 0.5);
+  vec4 baked = texture(_StoneBake, v_StoneUV);
+  float clouds = baked.a;
   float darkOrLight;
   float fleck = Fleck(kTurn * p * 6.0, 0.35, darkOrLight) * 0.7;
   float lightOrDark;
@@ -185,20 +156,14 @@ void main() {
   gloss = mix(gloss, _PaintGloss, line);
   float glint = Inside(overlay.g, 0.0);
   albedo = mix(albedo, _GlintColor.rgb, glint);
+#ifndef WITHOUT_NUMBERS
   albedo = mix(albedo, _NumberColor.rgb, NumberInk(v_UV, paint.a) * _NumberColor.a);
+#endif
 
   // The stone's relief tilts the normal. It is taken from noise alone, so that no edge of paint, line or number
   // shows as a ridge; paint and ink fill the pores in part, so under them it is weaker but still catches the gloss.
-  // Its gradient is exact rather than a difference between neighbouring pixels, which would show in blocks of
-  // two when magnified. The finer octave fades out where it would be smaller than a pixel.
-  vec3 q = kTurn * p * 11.0;
-  float detail = 1.0 - smoothstep(0.25, 0.6, length(fwidth(q * 3.7)));
-  vec3 g1, g2, g3;
-  ValueNoiseGradient(q, g1);
-  ValueNoiseGradient(kTurn * q * 2.03 + 1.7, g2);
-  ValueNoiseGradient(kTurn * q * 3.7 + 5.3, g3);
-  vec3 reliefQ = 0.65 * g1 + transpose(kTurn) * (0.35 * 2.03 * g2 + 0.25 * 3.7 * detail * g3);
-  vec3 reliefWorld = u_NormalMatrix * (transpose(kTurn) * reliefQ * (11.0 * _GrainScale));
+  vec3 reliefLocal = (baked.rgb * 2.0 - 1.0) * (_ReliefRange * _GrainScale);
+  vec3 reliefWorld = u_NormalMatrix * reliefLocal;
   // Smoother paint is laid thicker and levels more of the grain.
   float smoothness = painted ? (paint.a - threshold) / (1.0 - threshold) : 0.0;
   float reliefStrength = mix(1.0, _PaintRelief * (1.0 - 0.5 * smoothness), max(cover, line)) * _GrainStrength;

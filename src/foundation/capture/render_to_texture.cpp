@@ -6,8 +6,10 @@
 #include "engine/render/components/scene_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_target_scope.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
+#include "foundation/capture/texture_scaler.h"
 #include "foundation/hooks/app_hooks.h"
 
 namespace GameUtils {
@@ -40,21 +42,28 @@ class CameraState {
   Engine::Color background_;
 };
 
-/// Renders the camera into a temporary target of that size and reads it back.
-std::vector<Engine::Color32> RenderAndRead(Engine::Camera& camera, int width, int height) {
+/// Renders the camera into a temporary target of that size and hands it to `use` before the target goes back.
+template <typename Use>
+auto RenderInto(Engine::Camera& camera, int width, int height, Use use) {
   Engine::Graphics& graphics = Engine::SceneRenderer::Current().Graphics();
   const auto temporary = graphics.GetTemporary({.Width = width, .Height = height, .Depth = true});
-  std::vector<Engine::Color32> pixels;
   try {
     camera.TargetTexture = temporary;
     camera.Render();
-    pixels = graphics.ReadPixels(*temporary, {0, 0, width, height});
+    auto result = use(graphics, *temporary);
+    graphics.ReleaseTemporary(temporary);
+    return result;
   } catch (...) {
     graphics.ReleaseTemporary(temporary);
     throw;
   }
-  graphics.ReleaseTemporary(temporary);
-  return pixels;
+}
+
+/// Renders the camera into a temporary target of that size and reads it back.
+std::vector<Engine::Color32> RenderAndRead(Engine::Camera& camera, int width, int height) {
+  return RenderInto(camera, width, height, [&](Engine::Graphics& graphics, Engine::RenderTexture& picture) {
+    return graphics.ReadPixels(picture, {0, 0, width, height});
+  });
 }
 
 void MakeOpaque(std::vector<Engine::Color32>& pixels) {
@@ -81,6 +90,17 @@ std::shared_ptr<Engine::Texture> RenderToTexture(Engine::Camera& camera, int wid
   target->SetPixels(pixels);
   target->Apply();
   return target;
+}
+
+std::shared_ptr<Engine::Texture> RenderScaledToTexture(Engine::Camera& camera, int width, int height,
+                                                       Engine::Vector2Int size,
+                                                       const std::vector<std::string>* layerNames,
+                                                       Engine::FilterMode mode) {
+  const CameraState restore(camera);
+  if (layerNames) camera.CullingMask = Engine::LayerMask(GetCullingMask(*layerNames));
+  return RenderInto(camera, width, height, [&](Engine::Graphics&, Engine::RenderTexture& picture) {
+    return TextureScaler::scaledCopy(*picture.ColorTexture(), size.x, size.y, mode);
+  });
 }
 
 std::uint32_t GetCullingMask(const std::vector<std::string>& layerNames) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
 namespace Engine {
 class Camera;
 class Texture;
@@ -22,6 +25,14 @@ namespace GameUtils {
 std::shared_ptr<Engine::Texture> RenderToTexture(Engine::Camera& camera, int width, int height,
                                                  const std::vector<std::string>* layerNames,
                                                  std::shared_ptr<Engine::Texture> target, bool transparent);
+
+/// Renders `camera` once at `width` x `height` as `RenderToTexture` does, keeping alpha, and gives the picture
+/// resized to `size` as `TextureScaler::scale` resizes it with `mode`. The full picture stays on the GPU: only the
+/// resized one is read back. Cost: one render, one draw of `size` and its read-back.
+std::shared_ptr<Engine::Texture> RenderScaledToTexture(Engine::Camera& camera, int width, int height,
+                                                       Engine::Vector2Int size,
+                                                       const std::vector<std::string>* layerNames,
+                                                       Engine::FilterMode mode);
 
 /// Bit (layer index mod 32) for each name; an unknown name has the index -1 and so sets bit 31.
 std::uint32_t GetCullingMask(const std::vector<std::string>& layerNames);

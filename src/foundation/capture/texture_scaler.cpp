@@ -69,6 +69,26 @@ void TextureScaler::scale(Engine::Texture& texture, int width, int height, bool 
   texture.Apply();
 }
 
+std::shared_ptr<Engine::Texture> TextureScaler::scaledCopy(Engine::Texture& texture, int width, int height,
+                                                           Engine::FilterMode mode) {
+  const Engine::FilterMode filter = texture.Filter();
+  texture.SetFilter(mode);
+  std::vector<Engine::Color32> pixels;
+  try {
+    pixels = DrawCovering(texture, width, height, false, false);
+  } catch (...) {
+    texture.SetFilter(filter);
+    throw;
+  }
+  texture.SetFilter(filter);
+  auto result = Engine::Texture::Create(
+      width, height,
+      {.Format = texture.Format(), .Filter = mode, .Wrap = texture.Wrap(), .Mipmaps = texture.HasMipmaps()});
+  result->SetPixels(pixels);
+  result->Apply();
+  return result;
+}
+
 std::shared_ptr<Engine::Texture> TextureScaler::scaled(Engine::Texture& texture, int width, int height,
                                                        Engine::FilterMode mode) {
   texture.SetFilter(mode);

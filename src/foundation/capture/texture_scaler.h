@@ -11,6 +11,10 @@ struct TextureScaler {
   /// its mipmaps rebuilt. The filter becomes `mode`.
   static void scale(Engine::Texture& texture, int width, int height, bool flipX = false, bool flipY = false,
                     Engine::FilterMode mode = Engine::FilterMode::Trilinear);
+  /// The same drawing into a new texture of `texture`'s format, wrap and mipmaps, filtered by `mode` and applied;
+  /// `texture` keeps its size and filter. For a source that lives on the GPU alone, such as a render texture's.
+  static std::shared_ptr<Engine::Texture> scaledCopy(Engine::Texture& texture, int width, int height,
+                                                     Engine::FilterMode mode);
   /// The same drawing into a new RGBA8 texture with mipmaps, texels on the CPU and not yet applied.
   static std::shared_ptr<Engine::Texture> scaled(Engine::Texture& texture, int width, int height,
                                                  Engine::FilterMode mode = Engine::FilterMode::Trilinear);

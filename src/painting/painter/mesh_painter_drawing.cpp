@@ -9,6 +9,7 @@
 #include "data/rocks/load_resource.h"
 #include "data/settings/game_settings.h"
 #include "engine/core/failure.h"
+#include "engine/render/components/mesh_filter.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -22,6 +23,7 @@
 #include "painting/painter/mesh_painter.h"
 #include "painting/painter/painter_gpu.h"
 #include "painting/painter/painter_material.h"
+#include "painting/painter/rock_stone_bake.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -112,6 +114,9 @@ void MeshPainter::SetUpDrawing() {
   _mainMaterial = PainterMaterial::SelectPainterMaterial(*renderer);
   if (!_mainMaterial) Missing("Material");
   _mainMaterial->SetTexture("_Overlay", overlayTexture);
+  // The stone under the paint is made once here; the surface holds it and lets it go with the rock.
+  if (auto* filter = renderer->GetObject().GetComponent<Engine::MeshFilter>(); filter && filter->SharedMesh())
+    RockStoneBake::Perform(graphics, *filter->SharedMesh(), *_mainMaterial);
 
   const Engine::RenderTextureDescriptor layer{.Width = _width,
                                               .Height = _height,

@@ -5,7 +5,10 @@
 #include "data/rocks/load_resource.h"
 #include "engine/core/failure.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/scene_renderer.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/render/shader_library.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "painting/painter/mesh_painter.h"
@@ -35,6 +38,14 @@ void RockNumbers::Awake() {
     return;
   }
   surface_ = renderer->Material();
+  // Hidden numbers leave the surface's program for its variant without their code.
+  if (Engine::SceneRenderer::HasCurrent()) {
+    Engine::ShaderLibrary& shaders = Engine::SceneRenderer::Current().Graphics().Shaders();
+    if (surface_->Shader() == shaders.Find("Plonket/RockSurface")) {
+      withNumbers_ = surface_->Shader();
+      withoutNumbers_ = shaders.Find("Plonket/RockSurfaceWithoutNumbers");
+    }
+  }
   const auto* painter = GetComponent<MeshPainter>();
   if (painter && painter->ColorData) areas_ = LoadResource::RockColorTexture(painter->ColorData->Bytes);
 
@@ -53,7 +64,7 @@ void RockNumbers::Awake() {
   surface_->SetTexture("_RefTexture", areas_);
   surface_->SetTexture("_LabelTex", labels_);
   surface_->SetTexture("_NumberTex", numberTexture_);
-  surface_->SetFloat("_NumbersShown", shown_ ? 1.0F : 0.0F);
+  SetShown(shown_);
   if (numbering)
     SetNumbers(*numbering);
   else
@@ -62,7 +73,9 @@ void RockNumbers::Awake() {
 
 void RockNumbers::SetShown(bool shown) {
   shown_ = shown;
-  if (surface_) surface_->SetFloat("_NumbersShown", shown ? 1.0F : 0.0F);
+  if (!surface_) return;
+  surface_->SetFloat("_NumbersShown", shown ? 1.0F : 0.0F);
+  if (withNumbers_ && withoutNumbers_) surface_->SetShader(shown ? withNumbers_ : withoutNumbers_);
 }
 
 void RockNumbers::SetNumbers(const IndexedColoringData& numbering) {

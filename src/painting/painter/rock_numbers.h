@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Material;
+class Shader;
 class Texture;
 }  // namespace Engine
 
@@ -36,7 +37,8 @@ class RockNumbers : public Engine::ComponentOf<RockNumbers> {
   static void Describe(Engine::Fields<RockNumbers>& fields);
 
   bool Shown() const { return shown_; }
-  /// Writes or hides every number. Costs one uniform at the next draw.
+  /// Writes or hides every number. Costs one uniform at the next draw. On the shipped surface, hidden numbers also
+  /// switch it to its program without them, which spares their cost on every pixel.
   void SetShown(bool shown);
 
   /// Numbers every area of `numbering` by its colour's position in it, counted from 1; other areas get none.
@@ -57,6 +59,7 @@ class RockNumbers : public Engine::ComponentOf<RockNumbers> {
   void UploadNumbers();
 
   std::shared_ptr<Engine::Material> surface_;
+  std::shared_ptr<Engine::Shader> withNumbers_, withoutNumbers_;
   std::shared_ptr<Engine::Texture> areas_, labels_, numberTexture_;
   std::array<uint8_t, AreaCount> numbers_{};
   bool shown_ = false;

@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bytes_asset.h"
 #include "engine/core/failure.h"
+#include "engine/render/components/mesh_filter.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/object.h"
+#include "painting/painter/rock_stone_bake.h"
 #include "tools/editing/rock_image_pair.h"
 
 namespace Tessary {
@@ -32,6 +35,10 @@ void SetRockTextures::Awake() {
   RockMaterial->SetTexture("_MainTex", RockImage->ColorTexture());
   RockMaterial->SetTexture("_Overlay", OverlayImage);
   RockMaterial->SetFloat(ReliefProperty, 0);
+  const auto* filter = Renderer->GetComponent<Engine::MeshFilter>();
+  Engine::Application* application = Engine::Application::Current();
+  if (filter && filter->SharedMesh() && application)
+    RockStoneBake::Perform(application->GetGraphics(), *filter->SharedMesh(), *RockMaterial);
 }
 
 void SetRockTextures::OnDestroy() {

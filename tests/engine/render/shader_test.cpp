@@ -63,5 +63,35 @@ TEST_F(ShaderTest, LibraryCompilesEachPairOnceFromResolvedText) {
   EXPECT_EQ(first->UniformLocation("u_Absent"), -1);
 }
 
+TEST_F(ShaderTest, CatalogueVariantsCompileTheSameFilesWithTheirDefines) {
+  const std::string fragment =
+      "#version 300 es\nprecision mediump float;\nout vec4 o_Color;\n"
+      "#ifdef RED\nvoid main() { o_Color = vec4(1.0, 0.0, 0.0, 1.0); }\n#else\nvoid main() { o_Color = nonsense; }\n"
+      "#endif\n";
+  const struct {
+    const char* catalogue;
+    const char* error;
+  } cases[] = {{R"({"Red": ["plain", "tint", ["RED"]]})", nullptr},
+               {R"({"Red": ["plain", "tint", "RED"]})", "Red: the defines are not a list of names"},
+               {R"({"Red": ["plain", "tint", [""]]})", "Red: the defines are not a list of names"},
+               {R"({"Red": ["plain", "tint", ["RED"], 4]})", "Red: not [vertex, fragment]"}};
+  for (const auto& c : cases) {
+    ShaderLibrary library([&](std::string_view path) {
+      if (path == "shaders/catalogue.json") return std::string(c.catalogue);
+      return std::string(path.ends_with(".vert") ? kVertex : fragment);
+    });
+    if (c.error) {
+      EXPECT_THAT([&] { library.Find("Red"); }, ::testing::ThrowsMessage<FormatError>(HasSubstr(c.error)));
+      continue;
+    }
+    const auto& red = library.Find("Red");
+    EXPECT_EQ(red->Name(), "shaders/plain.vert + shaders/tint.frag (RED)");
+    EXPECT_EQ(library.Find("Red"), red);
+    // Without RED the text does not compile, and the log names its own line: the defines shift none.
+    EXPECT_THAT([&] { library.Get("plain", "tint", {"OTHER"}); },
+                ::testing::ThrowsMessage<FormatError>(HasSubstr("0:7")));
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -56,6 +56,31 @@ TEST_F(CaptureTest, LayerNamesChooseWhatIsDrawn) {
   EXPECT_EQ(camera.CullingMask, Engine::LayerMask::Everything());
 }
 
+TEST_F(CaptureTest, RenderingScaledGivesWhatRenderingThenScalingGives) {
+  // Edges that a bilinear resize blends, on a clear background whose alpha is kept; a wide render whose sides the
+  // square picture cuts.
+  Quad("Red", {1, 0, 0, 1}, {-1.3F, 0.2F, 0}, 1.7F);
+  Quad("Green", {0, 1, 0, 0.5F}, {0.9F, -0.4F, -1}, 1.1F);
+  Quad("Hidden", {0, 0, 1, 1}, {0, 0, 0}, 0.6F, Engine::LayerMask::NameToLayer("Rock"));
+  Engine::Camera& camera = MakeCamera("Camera");
+  camera.BackgroundColor = Engine::Color::Clear();
+  const std::vector<std::string> shown{"Default"};
+
+  auto expected = GameUtils::RenderToTexture(camera, 96, 64, &shown, nullptr, true);
+  TextureScaler::scale(*expected, 21, 19, false, false, Engine::FilterMode::Bilinear);
+  const auto scaled = GameUtils::RenderScaledToTexture(camera, 96, 64, {21, 19}, &shown, Engine::FilterMode::Bilinear);
+
+  ASSERT_EQ(scaled->Size(), expected->Size());
+  EXPECT_EQ(scaled->Format(), expected->Format());
+  EXPECT_EQ(scaled->Filter(), Engine::FilterMode::Bilinear);
+  EXPECT_FALSE(scaled->HasMipmaps());
+  EXPECT_EQ(scaled->GetPixels(), expected->GetPixels());
+  EXPECT_EQ(camera.CullingMask, Engine::LayerMask::Everything());
+  EXPECT_EQ(camera.TargetTexture, nullptr);
+  EXPECT_EQ(graphics.RenderTarget(), nullptr);
+  EXPECT_EQ(graphics.Temporaries().LentCount(), 0);
+}
+
 TEST(CullingMask, NamesSetTheirBitsAndUnknownSetsBit31) {
   EXPECT_EQ(GameUtils::GetCullingMask({"Default", "Rock"}), 0x101U);
   EXPECT_EQ(GameUtils::GetCullingMask({"NoSuchLayer"}), 0x80000000U);

@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "painting/painter/rock_stone_bake.h"
 #include "support/gl_test_context.h"
 #include "tools/bake/digit_atlas.h"
 
@@ -57,6 +58,7 @@ class RockSurfaceTest : public testing::Test {
     numbers[1].r = 8;
     material->SetTexture("_NumberTex", Table(256, 1, numbers));
     material->SetFloat("_NumberHeight", 0.3F);
+    RockStoneBake::Perform(graphics, mesh, *material);
   }
 
   static std::shared_ptr<Engine::Texture> Table(int width, int height, const std::vector<Color32>& texels) {
@@ -107,6 +109,40 @@ TEST_F(RockSurfaceTest, BareStoneIsWarmAndGrainedPaintShowsItsColourAndLinesAreD
 
   const Color32 line = At(pixels, 13, 32);
   EXPECT_LT(Luminance(line), 0.3F * *darkest) << "the line is dark against the stone";
+}
+
+TEST_F(RockSurfaceTest, StoneComesFromTheBakeWhereItLiesUnderThePebble) {
+  // Stone only: no line, and the design everywhere.
+  material->SetTexture("_Overlay", Table(1, 1, {{0, 0, 255, 255}}));
+  material->SetTexture("_MainTex", Table(1, 1, {{128, 128, 128, 0}}));
+  const auto baked = Draw();
+  // A bake of dark clouds on the pebble's left (its x below 0), light ones on its right, and no relief.
+  std::vector<Color32> halves(kSize * kSize, {128, 128, 128, 0});
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize / 2; ++x) halves[y * kSize + x].a = 255;
+  material->SetTexture("_StoneBake", Table(kSize, kSize, halves));
+  const auto shown = Draw();
+  // The quad's x runs with the screen's.
+  float left = 0, right = 0;
+  int changed = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      (x < kSize / 2 ? left : right) += Luminance(At(shown, x, y));
+      changed += At(shown, x, y) != At(baked, x, y);
+    }
+  EXPECT_LT(left, right * 0.95F);
+  EXPECT_GT(changed, kSize * kSize / 2) << "the surface drew the same without the bake";
+}
+
+TEST_F(RockSurfaceTest, ProgramWithoutNumbersDrawsAsTheWholeOneWithNumbersHidden) {
+  // Paint on the right half, bare stone with the number on the left: everything the surface draws shows.
+  material->SetTexture("_MainTex", Table(2, 1, {{200, 40, 30, 160}, {255, 255, 255, 20}}));
+  material->SetFloat("_NumbersShown", 0);
+  const auto hidden = Draw();
+  material->SetShader(shaders.Find("Plonket/RockSurfaceWithoutNumbers"));
+  EXPECT_EQ(Draw(), hidden);
+  material->SetFloat("_NumbersShown", 1);
+  EXPECT_EQ(Draw(), hidden) << "the program without numbers wrote one";
 }
 
 TEST_F(RockSurfaceTest, NumberShowsOnlyWhenShownAndItsAreaIsUnpainted) {

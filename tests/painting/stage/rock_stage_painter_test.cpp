@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "data/settings/game_settings.h"
+#include "engine/assets/assets.h"
 #include "engine/core/failure.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
@@ -11,12 +13,14 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader_library.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "painting/painter/mesh_painter.h"
 #include "painting/painter/rock_numbers.h"
+#include "painting/painter/rock_stone_bake.h"
 #include "painting/painting_fixture.h"
 #include "painting/stage/rock_stage_painter.h"
 #include "support/gl_test_context.h"
@@ -100,6 +104,56 @@ TEST_F(RockStageTest, PosesTheRockWithoutErrors) {
     }
     EXPECT_TRUE(stage->Posed());
     EXPECT_EQ(Engine::UncaughtCount(), uncaught);
+  }
+}
+
+TEST_F(RockStageTest, EachRockBakesItsStoneOnceAndItGoesWithTheRock) {
+  std::weak_ptr<Engine::Texture> first;
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    if (opening > 0) {
+      Engine::Object::Destroy(*stage->RockObject());
+      Frame();
+      Engine::Assets::UnloadUnused();
+      EXPECT_TRUE(first.expired()) << "the bake outlived its rock";
+      stage = &Engine::Object::Create("Stage").AddComponent<RockStagePainter>();
+    }
+    stage->Rock = "rocks/Mushroom";
+    Frame();
+    ASSERT_NE(stage->RockObject(), nullptr);
+    const std::shared_ptr<Engine::Texture> stone = Painter().GetMainMaterial()->GetTexture("_StoneBake");
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->Size(), Engine::Vector2Int(RockStoneBake::Size, RockStoneBake::Size));
+    if (opening == 0) first = stone;
+
+    // The pebble is round in its rectangle: the corners keep the clear colour, the middle holds stone.
+    auto look = Engine::RenderTexture::Create({.Width = 16, .Height = 16});
+    graphics.Blit(stone.get(), look.get());
+    const auto texels = graphics.ReadPixels(*look, Engine::PixelRect::Of(look->Size()));
+    const Engine::Color32 corner = texels.front();
+    EXPECT_NEAR(corner.r, 128, 1);
+    EXPECT_NEAR(corner.a, 128, 1);
+    int stony = 0;
+    for (int y = 6; y < 10; ++y)
+      for (int x = 6; x < 10; ++x) stony += texels[y * 16 + x] != corner;
+    EXPECT_EQ(stony, 16) << "the front was not baked";
+  }
+}
+
+TEST_F(RockStageTest, HiddenNumbersSwitchTheSurfaceToItsProgramWithoutThem) {
+  stage->Rock = "rocks/Mushroom";
+  Frame();
+  ASSERT_NE(stage->RockObject(), nullptr);
+  auto* numbers = stage->RockObject()->GetComponent<RockNumbers>();
+  const Engine::Material& surface = *numbers->Surface();
+  ASSERT_TRUE(numbers->Shown());
+  const std::pair<bool, const char*> steps[] = {{false, "Plonket/RockSurfaceWithoutNumbers"},
+                                                {true, "Plonket/RockSurface"},
+                                                {false, "Plonket/RockSurfaceWithoutNumbers"}};
+  for (const auto& [shown, program] : steps) {
+    numbers->SetShown(shown);
+    EXPECT_EQ(surface.Shader(), shaders.Find(program)) << shown;
+    EXPECT_EQ(surface.GetFloat("_NumbersShown"), shown ? 1.0F : 0.0F);
   }
 }
 

@@ -40,6 +40,8 @@ SceneRenderer::~SceneRenderer() {
   if (current == this) current = previous_;
 }
 
+bool SceneRenderer::HasCurrent() { return current != nullptr; }
+
 SceneRenderer& SceneRenderer::Current() {
   if (!current) throw InvalidOperationError("Cameras render through a SceneRenderer, and none exists");
   return *current;

@@ -26,6 +26,7 @@ class SceneRenderer {
 
   /// Throws InvalidOperationError when none exists.
   static SceneRenderer& Current();
+  static bool HasCurrent();
 
   Engine::Graphics& Graphics() { return graphics_; }
   Engine::RenderScale& RenderScale() { return scale_; }
