@@ -40,10 +40,11 @@ const Json* Theme::FindStyle(std::string_view name) const {
   return found == styles_.end() ? nullptr : &*found;
 }
 
+// Hands back `value` itself or an entry of the theme without a copy: readers use it at once, while both are alive.
 const Json& Theme::Resolve(const Json& value, const LoadContext& context) const {
-  if (!value.is_string()) return value;
+  if (!value.is_string()) return value;  // NOLINT(bugprone-return-const-ref-from-parameter)
   const auto& text = value.get_ref<const std::string&>();
-  if (text.empty() || text.front() != '$') return value;
+  if (text.empty() || text.front() != '$') return value;  // NOLINT(bugprone-return-const-ref-from-parameter)
   const Json* color = FindColor(std::string_view(text).substr(1));
   if (!color) ThrowFieldFormat(context, "a colour of the theme", value);
   return *color;
