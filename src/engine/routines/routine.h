@@ -36,7 +36,7 @@ class Routine {
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+  explicit RoutineHandle(const std::shared_ptr<RoutineState>& state) : state_(state) {}
   bool IsRunning() const;
   explicit operator bool() const { return static_cast<bool>(state_.lock()); }
   std::shared_ptr<RoutineState> State() const { return state_.lock(); }
