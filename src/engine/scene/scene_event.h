@@ -60,8 +60,8 @@ class SceneEvent {
 
   template <class Owner>
   void AddListener(Owner* owner, void (Owner::*method)(Args...)) {
-    listeners_.push_back(
-        {owner, owner->Life(), KeyOf(method), true, [owner, method](Args... args) { (owner->*method)(args...); }});
+    listeners_.push_back({owner, owner->Life(), KeyOf(method), true,
+                          [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }});
   }
 
   template <class Owner>
