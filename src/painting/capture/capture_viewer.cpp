@@ -28,7 +28,7 @@ void CaptureViewer::SetScale(float value) { GetTransform().SetLocalScale({value,
 
 void CaptureViewer::Show(std::shared_ptr<CreateElementPlonketColor> color, Engine::Vector2 screenPoint) {
   if (state_ == State::OFF || state_ == State::HIDE) SetState(State::GROW);
-  if (CreateElementButton* button = ceb.Get()) button->SetPlonketColorData(std::move(color));
+  if (CreateElementButton* button = ceb.Get()) button->SetPlonketColorData(color);
   if (Engine::RectTransform* rect = rt.Get()) rect->SetAnchoredPosition(screenPoint * PlonketUI::canvasScaleFactor);
 }
 

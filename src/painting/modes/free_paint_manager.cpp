@@ -101,7 +101,7 @@ void FreePaintManager::HandleRockSelected(RockSelection selection) {
   else if (RockCreateState::CheckCreateDone(*data))
     RepaintExistingRock(std::move(data));
   else
-    ReopenRockForEditing(std::move(data));
+    ReopenRockForEditing(data);
 }
 
 void FreePaintManager::PaintNewRock(std::shared_ptr<RockData> rock) {
@@ -114,7 +114,7 @@ void FreePaintManager::RepaintExistingRock(std::shared_ptr<PlonketData> data) {
   ThrowIfNull(TessaryManager::Instance())->StartPaintingExistingRock(std::move(data), true, false);
 }
 
-void FreePaintManager::ReopenRockForEditing(std::shared_ptr<PlonketData> data) {
+void FreePaintManager::ReopenRockForEditing(const std::shared_ptr<PlonketData>& data) {
   LogMessage(*this, "ReopeningRockForEditing: id={0}", data->uuid);
   try {
     if (data->RequiresLoading()) data->Load();
