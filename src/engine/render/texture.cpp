@@ -33,7 +33,9 @@ GLint MinFilter(FilterMode filter, bool mipmaps) {
   return GL_NEAREST;
 }
 
-int LevelCount(int width, int height) { return std::bit_width(static_cast<unsigned>(std::max(width, height))); }
+int LevelCount(int width, int height) {
+  return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+}
 
 }  // namespace
 

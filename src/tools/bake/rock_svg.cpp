@@ -89,8 +89,9 @@ class Reader {
   }
 
   int LineAt(ptrdiff_t offset) const {
-    return 1 + static_cast<int>(
-                   std::count(text_.begin(), text_.begin() + std::clamp<ptrdiff_t>(offset, 0, text_.size()), '\n'));
+    return 1 + static_cast<int>(std::count(
+                   text_.begin(),
+                   text_.begin() + std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(text_.size())), '\n'));
   }
 
   pugi::xml_node Parse(pugi::xml_document& document) {
