@@ -222,7 +222,7 @@ class Reader {
   static std::string TransformChain(pugi::xml_node node) {
     std::string chain;
     for (; node && node.type() == pugi::node_element && std::string_view(node.name()) != "svg"; node = node.parent())
-      if (const auto transform = node.attribute("transform")) chain = std::string(transform.value()) + " " + chain;
+      if (const auto transform = node.attribute("transform")) chain.insert(0, std::string(transform.value()) + " ");
     return chain;
   }
 
