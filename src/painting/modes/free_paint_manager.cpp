@@ -88,6 +88,7 @@ void FreePaintManager::Initialize() {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener of RockSelected, which passes the selection by value
 void FreePaintManager::HandleRockSelected(RockSelection selection) {
   LogMessage(*this, "HandlingRockSelected: selection={0}", selection.Name());
   HideCollectionMenu();
