@@ -241,9 +241,9 @@ void UiRenderer::Rebuild(Unit& unit) {
     const Material& base = source.custom                  ? *source.custom
                            : source.texture.IsGlyphPage() ? *textMaterial_
                                                           : *imageMaterial_;
-    batch.Material.emplace(base);
+    Material& material = batch.Material.emplace(base);
     const Rect clip = source.clip.value_or(Rect::FromCorners(Vector2(-kNoClip), Vector2(kNoClip)));
-    batch.Material->SetVector("u_ClipRect", {clip.x, clip.y, clip.Max().x, clip.Max().y});
+    material.SetVector("u_ClipRect", {clip.x, clip.y, clip.Max().x, clip.Max().y});
     if (!batch.Mesh.IsDynamic()) batch.Mesh.MarkDynamic();
     batch.Mesh.SetIndexFormat(source.positions.size() > 65535 ? IndexFormat::UInt32 : IndexFormat::UInt16);
     batch.Mesh.SetVertices(std::move(source.positions));
@@ -294,8 +294,9 @@ void UiRenderer::Draw(Unit& unit) {
   const Matrix4 projection = canvas.ProjectionMatrix();
   for (size_t i = 0; i < unit.batchCount; ++i) {
     Batch& batch = unit.batches[i];
-    batch.Material->SetTexture("u_MainTex", Resolve(batch.Texture));
-    graphics_.DrawMesh(batch.Mesh, *batch.Material, model, view, projection);
+    Material& material = batch.Material.value();
+    material.SetTexture("u_MainTex", Resolve(batch.Texture));
+    graphics_.DrawMesh(batch.Mesh, material, model, view, projection);
     ++stats_.DrawCalls;
   }
 }
