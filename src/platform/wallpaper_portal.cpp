@@ -86,7 +86,8 @@ WallpaperPortal::WallpaperPortal(std::shared_ptr<SessionBus> bus)
           std::uint32_t response = 2;
           try {
             message >> response;
-          } catch (const sdbus::Error&) {
+          } catch (const sdbus::Error&) {  // NOLINT(bugprone-empty-catch)
+            // An answer that cannot be read counts as anything else.
           }
           // 0: done; 1: the user said no; 2: anything else.
           if (response == 0)
