@@ -207,7 +207,7 @@ void DebugPanel::SetRemoteConfigInfo() {
   for (int n = 1; n <= 6; ++n) {
     const std::string key = "TestGroup" + std::to_string(n);
     const std::string value = RemoteConfigHelper::GetString(key, "nothing");
-    if (!value.empty() && value != "nothing") info += "\n" + key + " = " + value;
+    if (!value.empty() && value != "nothing") info.append("\n").append(key).append(" = ").append(value);
   }
   RCText->SetText(info);
 }
