@@ -109,7 +109,7 @@ void ColorPalette::ChooseFirstColor() {
   if (ElementNamePanel* label = NamePanel.Get()) label->Reset();
 }
 
-void ColorPalette::SetColor(std::shared_ptr<CreateElementPlonketColor> color, bool user) {
+void ColorPalette::SetColor(const std::shared_ptr<CreateElementPlonketColor>& color, bool user) {
   Color = color;
   if (color)
     if (const auto group = color->Group()) cachedColors_[group.get()] = color;
@@ -126,7 +126,7 @@ bool ColorPalette::ColorCaptured(std::shared_ptr<CreateElementPlonketColor> colo
     Components::Managers::AppManagerAnalytics::AnalyticsEvent("ColorPicker", {{"color", color->Name()}});
     ScrollToGroup(color->Group(), false, false, true);
   }
-  SetColor(std::move(color), false);
+  SetColor(color, false);
   return false;
 }
 

@@ -63,7 +63,7 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   void SetIsActive(bool active);
 
   /// Makes the colour current and marks its button; `user` when the player chose it (hides the cover, clicks).
-  void SetColor(std::shared_ptr<CreateElementPlonketColor> color, bool user);
+  void SetColor(const std::shared_ptr<CreateElementPlonketColor>& color, bool user);
   /// Brings the first header of the group to the centre, at once or animated; `showName` shows its label, forced
   /// for the player's own request.
   void ScrollToGroup(const std::shared_ptr<CreateElementColorGroup>& group, bool user, bool instantScroll,
