@@ -187,6 +187,8 @@ Engine::Routine CollectionMenuOnboarding::Spotlight(std::shared_ptr<RockData> ro
   }
 }
 
+// The handles come as copies: the listener that calls this goes with the copy it destroys.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CollectionMenuOnboarding::SelectSource(Engine::Handle<CollectionRockButton> copy,
                                             Engine::Handle<CollectionRockButton> source) {
   if (copy) Engine::Object::Destroy(copy->GetObject());
