@@ -29,7 +29,7 @@ std::string NormalizeLanguageCode(std::string_view code) {
   return result;
 }
 
-LanguageTable::LanguageTable(std::string language, std::string name,
+LanguageTable::LanguageTable(const std::string& language, std::string name,
                              std::map<std::string, std::string, std::less<>> texts, std::string englishName)
     : language_(NormalizeLanguageCode(language)),
       name_(std::move(name)),

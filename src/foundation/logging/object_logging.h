@@ -41,7 +41,7 @@ template <class T, class... Args>
 [[noreturn]] void LogNullException(const T& entry, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
   const std::string line = Engine::TypeName(typeid(entry)) + "::" + text;
-  Detail::ThrowNull(line, std::move(text));
+  Detail::ThrowNull(line, text);
 }
 
 }  // namespace ObjectLoggingExtensions
