@@ -95,11 +95,11 @@ RectTransform& Canvas::GetRectTransform() const {
   return *rect;
 }
 
-Matrix4 Canvas::ViewMatrix() const { return DrawsThroughCamera() ? RootCanvas().camera_->View() : Matrix4(1); }
+Matrix4 Canvas::ViewMatrix() const { return DrawsThroughCamera() ? RootCanvas().camera_.value().View() : Matrix4(1); }
 
 Matrix4 Canvas::ProjectionMatrix() const {
   const Vector2 screen = glm::max(UiScreen::Size(), Vector2(1));
-  if (DrawsThroughCamera()) return RootCanvas().camera_->Projection(screen.x / screen.y);
+  if (DrawsThroughCamera()) return RootCanvas().camera_.value().Projection(screen.x / screen.y);
   // Screen pixels to clip space, origin bottom-left.
   Matrix4 projection(1);
   projection[0][0] = 2 / screen.x;
@@ -111,7 +111,7 @@ Matrix4 Canvas::ProjectionMatrix() const {
 }
 
 UiRay Canvas::ScreenRay(Vector2 screenPoint) const {
-  if (DrawsThroughCamera()) return RootCanvas().camera_->ScreenRay(screenPoint, UiScreen::Size());
+  if (DrawsThroughCamera()) return RootCanvas().camera_.value().ScreenRay(screenPoint, UiScreen::Size());
   return {Vector3(screenPoint, -kOverlayDepth), Vector3(0, 0, 1)};
 }
 
@@ -129,9 +129,10 @@ void Canvas::FitToScreen() {
   Quaternion rotation(1, 0, 0, 0);
   float worldScale = scale;
   if (DrawsThroughCamera()) {
-    position = camera_->Position + camera_->Rotation * Vector3(0, 0, planeDistance_);
-    rotation = camera_->Rotation;
-    worldScale = scale * camera_->ViewHeightAt(planeDistance_) / std::max(screen.y, 1.0F);
+    const UiCamera& camera = camera_.value();
+    position = camera.Position + camera.Rotation * Vector3(0, 0, planeDistance_);
+    rotation = camera.Rotation;
+    worldScale = scale * camera.ViewHeightAt(planeDistance_) / std::max(screen.y, 1.0F);
   }
   // Every setter counts as a change to the graphics below, so set only what differs.
   if (rect->LocalScale() != Vector3(worldScale)) rect->SetLocalScale(Vector3(worldScale));
