@@ -168,6 +168,7 @@ std::vector<Canvas*> Canvas::DrawOrder() {
     return a.hierarchy < b.hierarchy;
   });
   std::vector<Canvas*> order;
+  order.reserve(entries.size());
   for (const Entry& entry : entries) order.push_back(entry.canvas);
   return order;
 }
