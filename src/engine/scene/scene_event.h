@@ -120,7 +120,7 @@ class SceneEvent {
 
   template <class A>
   static void InvokeWithArgument(const PersistentListener& listener, const A& argument) {
-    InvokePersistent(listener, &argument, &typeid(std::remove_cvref_t<A>));
+    InvokePersistent(listener, static_cast<const void*>(&argument), &typeid(std::remove_cvref_t<A>));
   }
 
   std::vector<PersistentListener> persistent_;
