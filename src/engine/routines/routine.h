@@ -88,7 +88,7 @@ struct Routine::promise_type {
   Awaiter await_transform(WaitForSecondsRealtime wait);
   Awaiter await_transform(WaitUntil wait);
   Awaiter await_transform(WaitWhile wait);
-  Awaiter await_transform(WaitForRoutine wait);
+  Awaiter await_transform(const WaitForRoutine& wait);
   Awaiter await_transform(RoutineHandle handle) { return await_transform(WaitForRoutine{std::move(handle)}); }
   /// Awaiting a routine runs it nested, at once; the caller goes on when it has ended.
   Awaiter await_transform(Routine&& nested);
