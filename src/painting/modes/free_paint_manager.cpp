@@ -107,7 +107,7 @@ void FreePaintManager::HandleRockSelected(RockSelection selection) {
 
 void FreePaintManager::PaintNewRock(std::shared_ptr<RockData> rock) {
   LogMessage(*this, "PaintingNewRock");
-  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(std::move(rock));
+  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);
 }
 
 void FreePaintManager::RepaintExistingRock(std::shared_ptr<PlonketData> data) {

@@ -75,7 +75,7 @@ void PaintByNumbersManager::HandleRockSelected(RockSelection selection) {
 void PaintByNumbersManager::NewRock(std::shared_ptr<RockData> rock) {
   LogMessage(*this, "PaintingNewRock: name={0}", rock ? rock->PrefabId() : std::string());
   HideCollectionMenu();
-  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(std::move(rock));
+  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);
 }
 
 void PaintByNumbersManager::ExistingRock(const std::shared_ptr<PlonketData>& data, bool createdOnce) {
