@@ -20,6 +20,8 @@ CurveWrap ReadWrap(const nlohmann::json& json, const char* field) {
   if (found->is_string()) {
     const auto& name = found->get_ref<const std::string&>();
     for (size_t i = 0; i < kWrapNames.size(); ++i) {
+      // The names stand in the order of the wraps, so an index into them is a wrap.
+      // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
       if (name == kWrapNames[i]) return static_cast<CurveWrap>(i);
     }
   }
