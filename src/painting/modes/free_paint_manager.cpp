@@ -105,7 +105,7 @@ void FreePaintManager::HandleRockSelected(RockSelection selection) {
     ReopenRockForEditing(data);
 }
 
-void FreePaintManager::PaintNewRock(std::shared_ptr<RockData> rock) {
+void FreePaintManager::PaintNewRock(const std::shared_ptr<RockData>& rock) {
   LogMessage(*this, "PaintingNewRock");
   ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);
 }

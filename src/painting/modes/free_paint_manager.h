@@ -28,7 +28,7 @@ class FreePaintManager : public Kelvorin::SDK::SingletonComponent<FreePaintManag
 
   void Initialize();
   void HandleRockSelected(RockSelection selection);
-  void PaintNewRock(std::shared_ptr<RockData> rock);
+  void PaintNewRock(const std::shared_ptr<RockData>& rock);
   /// A finished painting opens in the play view with its share panel and a burst replay.
   void RepaintExistingRock(std::shared_ptr<PlonketData> data);
   /// An unfinished painting is rebuilt with its paints and edited. A painting that cannot be read (damaged, or

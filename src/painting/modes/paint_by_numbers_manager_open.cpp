@@ -72,7 +72,7 @@ void PaintByNumbersManager::HandleRockSelected(RockSelection selection) {
   NewRock(selection.Rock);
 }
 
-void PaintByNumbersManager::NewRock(std::shared_ptr<RockData> rock) {
+void PaintByNumbersManager::NewRock(const std::shared_ptr<RockData>& rock) {
   LogMessage(*this, "PaintingNewRock: name={0}", rock ? rock->PrefabId() : std::string());
   HideCollectionMenu();
   ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);

@@ -188,9 +188,10 @@ Engine::Routine CollectionMenuOnboarding::Spotlight(std::shared_ptr<RockData> ro
 }
 
 // The handles come as copies: the listener that calls this goes with the copy it destroys.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void CollectionMenuOnboarding::SelectSource(Engine::Handle<CollectionRockButton> copy,
                                             Engine::Handle<CollectionRockButton> source) {
+  // NOLINTEND(performance-unnecessary-value-param)
   if (copy) Engine::Object::Destroy(copy->GetObject());
   if (Engine::CanvasGroup* overlay = Background.Get()) {
     overlay->SetAlpha(0);
