@@ -121,7 +121,7 @@ void ColorPalette::SetColor(const std::shared_ptr<CreateElementPlonketColor>& co
   PlayClick();
 }
 
-bool ColorPalette::ColorCaptured(std::shared_ptr<CreateElementPlonketColor> color) {
+bool ColorPalette::ColorCaptured(const std::shared_ptr<CreateElementPlonketColor>& color) {
   if (color) {
     Components::Managers::AppManagerAnalytics::AnalyticsEvent("ColorPicker", {{"color", color->Name()}});
     ScrollToGroup(color->Group(), false, false, true);

@@ -83,7 +83,7 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   void SetCategory(const std::shared_ptr<CreateElementColorCategory>& category, bool scrollTo);
 
   /// A colour picked from the rock becomes current with its group centred. Always false.
-  bool ColorCaptured(std::shared_ptr<CreateElementPlonketColor> color);
+  bool ColorCaptured(const std::shared_ptr<CreateElementPlonketColor>& color);
   /// Told after each fill of the player, undo and redo included. Nothing while the palette is closed; a layer
   /// other than 1 throws InvalidOperationError.
   void UserPainted(const PaintHit& hit);
