@@ -156,7 +156,7 @@ void Driver::Push(const std::string& text) {
 
 void Driver::Until(const std::string& path, double seconds) {
   if (seconds < 0 || seconds > 86400) throw Engine::ArgumentError("until waits from 0 to 86400 s: " + path);
-  const int frames = static_cast<int>(seconds * 60 + 0.5);
+  const int frames = static_cast<int>(std::lround(seconds * 60));
   for (int i = 0; i <= frames; ++i) {
     if (!FindShown(path).empty()) return;
     if (i < frames) RunFrames(1);

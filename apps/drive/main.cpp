@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     std::string line;
     while (!driver.Finished() && std::getline(std::cin, line)) {
       // Names and commands come from outside and need not be UTF-8; a broken byte must not cost the answer.
-      std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+      std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
+                << std::flush;
     }
     if (!driver.Finished()) application.Quit();
     TessaryApp::Stop(services);

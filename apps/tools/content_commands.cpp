@@ -97,7 +97,7 @@ int CaptureDefaultIcons(const std::string& collection) {
     capture->CaptureFinished.RemoveAllListeners();
     capture->IconCaptured.RemoveAllListeners();
     capture->CaptureFinished.AddListener([&finished] { finished = true; });
-    capture->IconCaptured.AddListener([&](Tessary::IconCaptureEventArgs captured) {
+    capture->IconCaptured.AddListener([&](const Tessary::IconCaptureEventArgs& captured) {
       const std::filesystem::path file = icons / (captured.RockData->PrefabId() + ".png");
       const std::string png =
           Platform::EncodePng({captured.Icon->Width(), captured.Icon->Height(), captured.Icon->GetImageBytes()});

@@ -130,8 +130,8 @@ class AdManager : public Kelvorin::SDK::SingletonComponent<AdManager> {
   /// Minutes by which the next start gap moves after this show: shorter after rewarded and secondary ads.
   float CalculateDelayDelta(AdType type, AdFlow flow);
   /// The outcome of a full-screen ad.
-  void HandleAdResult(AdFlow flow, AdResult result, IAdNetwork* net, Action onComplete, Action onError, Action onSkip,
-                      const std::string& musicTrackId);
+  void HandleAdResult(AdFlow flow, AdResult result, IAdNetwork* net, const Action& onComplete, const Action& onError,
+                      const Action& onSkip, const std::string& musicTrackId);
   static const Action* SelectResultEvent(AdResult result, const Action& onComplete, const Action& onError,
                                          const Action& onSkip);
   /// The player tapped the busy overlay while a full-screen ad played; `adPlayTime` is real seconds since start.

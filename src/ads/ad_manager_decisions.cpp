@@ -49,7 +49,7 @@ std::string AdManager::GetAdNotAllowedReason(AdFlow flow, bool performChanges) {
 
   const AdType type = Helper->GetAdType(flow);
   const std::optional<AdFlow> alternative = Helper->GetCrossPromoAlternativeFlow(type);
-  const std::string internet = (alternative && *alternative == flow) || IsInternetReachable() ? "" : "no_internet";
+  std::string internet = (alternative && *alternative == flow) || IsInternetReachable() ? "" : "no_internet";
   if (type == AdType::Rewarded || type == AdType::Banner) return internet;
   if (type == AdType::AppOpen && isPlayingAd_) return "playing_ad";
 

@@ -58,7 +58,8 @@ void AdManager::FinalizeAdShow(AdFlow flow, IAdNetwork* adNetwork, Action onComp
   auto outcomeArrived = std::make_shared<bool>(false);
   adNetwork->Show(
       type,
-      [self, flow, adNetwork, onComplete, onError, onSkip, musicTrackId, outcomeArrived](AdResult result) {
+      [self, flow, adNetwork, onComplete = std::move(onComplete), onError = std::move(onError),
+       onSkip = std::move(onSkip), musicTrackId, outcomeArrived](AdResult result) {
         if (*outcomeArrived) return;
         *outcomeArrived = true;
         if (self) self->HandleAdResult(flow, result, adNetwork, onComplete, onError, onSkip, musicTrackId);
@@ -84,8 +85,8 @@ float AdManager::CalculateDelayDelta(AdType type, AdFlow flow) {
   return 0;
 }
 
-void AdManager::HandleAdResult(AdFlow flow, AdResult result, IAdNetwork* net, Action onComplete, Action onError,
-                               Action onSkip, const std::string& musicTrackId) {
+void AdManager::HandleAdResult(AdFlow flow, AdResult result, IAdNetwork* net, const Action& onComplete,
+                               const Action& onError, const Action& onSkip, const std::string& musicTrackId) {
   const AdType type = Helper->GetAdType(flow);
   isPlayingAd_ = false;
   Helper->FadeMusicTrack(musicTrackId);

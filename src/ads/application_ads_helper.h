@@ -86,7 +86,8 @@ class ApplicationAdsHelper : public Engine::ComponentOf<ApplicationAdsHelper>, p
   virtual void ShowDevAlert(std::string_view /*alertType*/) {}
   /// Empty `nextTrackId`: the ad is about to play.
   virtual void FadeMusicTrack(std::string_view /*nextTrackId*/) {}
-  /// The busy overlay's tap action while a full-screen ad plays; none clears it.
+  /// The busy overlay's tap action while a full-screen ad plays; none clears it. Taken by value: overrides keep it.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void SetBusyPanelButtonAction(std::function<void()> /*onClick*/) {}
   virtual bool IsActingAsRewarded(AdFlow /*flow*/) { return false; }
 

@@ -89,7 +89,7 @@ Engine::Routine GDPRValidation::NetworkGDPRRequest(std::string publisherId, Call
     *answer = StandInAnswer(region, online);
   }
 
-  const Services::HttpResponse& response = **answer;
+  const Services::HttpResponse& response = answer->value();
   if (!response.Ok()) {
     const std::string error = !response.Error.empty() ? response.Error
                               : response.Received     ? "HTTP status " + std::to_string(response.Status)

@@ -111,7 +111,7 @@ void PlonketCreate::SetState(StateType next) {
   StateChanged.Invoke(next);
 }
 
-void PlonketCreate::StartPaintingNewRock(std::shared_ptr<RockData> rock) {
+void PlonketCreate::StartPaintingNewRock(const std::shared_ptr<RockData>& rock) {
   if (!rock) throw Engine::NullError("attempting to paint a new rock with null metadata");
   diyFlowMode_ = Kelvorin::SDK::RemoteConfigHelper::GetInt("DIYFlowMode", 1);
   createStartTime_ = static_cast<float>(Engine::Time::RealTime());

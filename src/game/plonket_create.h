@@ -62,7 +62,7 @@ class PlonketCreate : public Kelvorin::SDK::SingletonComponent<PlonketCreate> {
   void SetState(StateType next);
 
   /// Starts a new painting of `rock`. Throws NullError "attempting to paint a new rock with null metadata".
-  void StartPaintingNewRock(std::shared_ptr<RockData> rock);
+  void StartPaintingNewRock(const std::shared_ptr<RockData>& rock);
   /// Enters `Paint` for the rock already built.
   void StartCreateProcess(Tessary::GameMode mode);
   /// Enters `PaintEdit` for the painting on screen.

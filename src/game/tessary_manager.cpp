@@ -140,8 +140,11 @@ void TessaryManager::UpdateBanner() {
   }
 }
 
+// Listeners of the modal panels' events, which pass the name by value.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void TessaryManager::PopupOpened(std::string /*name*/) { UpdateBanner(); }
 void TessaryManager::PopupClosed(std::string /*name*/) { UpdateBanner(); }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void TessaryManager::OnPause() { ForceAutoSave(); }
 

@@ -70,7 +70,7 @@ AppInstance::~AppInstance() {
   if (role_ == Role::Primary) {
     try {
       bus_->Connection().releaseName(name_);
-    } catch (const sdbus::Error&) {
+    } catch (const sdbus::Error&) {  // NOLINT(bugprone-empty-catch)
       // The name goes with the connection in any case.
     }
   }

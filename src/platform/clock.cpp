@@ -58,8 +58,8 @@ CivilTime ToCivil(WallTime time) {
 }
 
 WallTime FromCivil(const CivilTime& civil) {
-  const std::int64_t seconds =
-      DaysFromCivil(civil.Year, civil.Month, civil.Day) * 86'400 + civil.Hour * 3600 + civil.Minute * 60 + civil.Second;
+  const std::int64_t seconds = DaysFromCivil(civil.Year, civil.Month, civil.Day) * 86'400 +
+                               std::int64_t{civil.Hour} * 3600 + std::int64_t{civil.Minute} * 60 + civil.Second;
   return {UnixEpochTicks + seconds * TicksPerSecond + civil.Tick};
 }
 

@@ -86,7 +86,8 @@ WallpaperPortal::WallpaperPortal(std::shared_ptr<SessionBus> bus)
           std::uint32_t response = 2;
           try {
             message >> response;
-          } catch (const sdbus::Error&) {
+          } catch (const sdbus::Error&) {  // NOLINT(bugprone-empty-catch)
+            // An answer that cannot be read counts as anything else.
           }
           // 0: done; 1: the user said no; 2: anything else.
           if (response == 0)
@@ -136,16 +137,17 @@ void WallpaperPortal::SetFile(const std::filesystem::path& file, std::function<v
     portal_->callMethodAsync("SetWallpaperURI")
         .onInterface(WallpaperInterface)
         .withArguments(std::string(), Desktop::FileUrl(file), options)
-        .uponReplyInvoke([pending = pending_, request, expected](const sdbus::Error* error, sdbus::ObjectPath handle) {
-          if (error) {
-            const bool missing = IsMissingService(error->getName());
-            Pending::Finish(pending, request,
-                            {.Result = missing ? WallpaperResult::Unsupported : WallpaperResult::Failed,
-                             .Message = missing ? "no desktop portal for wallpapers" : error->getMessage()});
-            return;
-          }
-          if (handle != expected) pending->Add(handle, request);
-        });
+        .uponReplyInvoke(
+            [pending = pending_, request, expected](const sdbus::Error* error, const sdbus::ObjectPath& handle) {
+              if (error) {
+                const bool missing = IsMissingService(error->getName());
+                Pending::Finish(pending, request,
+                                {.Result = missing ? WallpaperResult::Unsupported : WallpaperResult::Failed,
+                                 .Message = missing ? "no desktop portal for wallpapers" : error->getMessage()});
+                return;
+              }
+              if (handle != expected) pending->Add(handle, request);
+            });
   } catch (const sdbus::Error& error) {
     Pending::Finish(pending_, request, {.Result = WallpaperResult::Failed, .Message = error.getMessage()});
   }

@@ -107,7 +107,7 @@ void CrossPromoAds::HandleCarouselCloseRequested(const CampaignPanel& panel,
   if (CrossPromoCarousel* view = carousel.Get()) view->Close();
 }
 
-void CrossPromoAds::HandleCampaignPanelImpression(CampaignPanel panel) {
+void CrossPromoAds::HandleCampaignPanelImpression(const CampaignPanel& panel) {
   if (!carouselViewedCampaigns) return;
   if (std::ranges::find(*carouselViewedCampaigns, panel.Campaign) != carouselViewedCampaigns->end()) return;
   Platform::Log::Info("CrossPromoIAds: HandlingCampaignPanelFirstImpression: panel=" + panel.Name);

@@ -40,7 +40,7 @@ class CrossPromoAds : public IAdNetwork {
 
   void HandleCampaignClicked(const CampaignPanel& panel);
   void HandleCarouselCloseRequested(const CampaignPanel& panel, const std::function<void(AdResult)>& onClosed);
-  static void HandleCampaignPanelImpression(CampaignPanel panel);
+  static void HandleCampaignPanelImpression(const CampaignPanel& panel);
 
   CrossPromoCarousel* Carousel() const { return carousel.Get(); }
   CrossPromoBanner* Banner() const { return crossPromoBanner.Get(); }

@@ -82,12 +82,12 @@ std::vector<Creative<Asset>> LoadFolder(const std::string& folder) {
     const std::string name = StemOf(file);
     const std::optional<int> id = CrossPromoCampaigns::CreativeIdOf(name);
     if (!id)
-      throw Engine::FormatError("Invalid creative file name: " + folder + "\\" + name +
-                                ". Expecting unique numeric prefix, e.g. '04-create-desc'");
+      throw Engine::FormatError(fmt::format(
+          "Invalid creative file name: {}\\{}. Expecting unique numeric prefix, e.g. '04-create-desc'", folder, name));
     for (const auto& earlier : creatives)
       if (earlier.Id == *id)
         throw Engine::FormatError(fmt::format("Duplicate prefix value found ({0}) for creative: {1}", *id, name));
-    creatives.push_back({name, *id, Engine::Assets::Load<Asset>(path + "/" + file)});
+    creatives.push_back({name, *id, Engine::Assets::Load<Asset>(fmt::format("{}/{}", path, file))});
   }
   std::ranges::sort(creatives, {}, &Creative<Asset>::Name);
   return creatives;
@@ -240,9 +240,8 @@ CrossCampaign CrossPromoCampaigns::ChooseCampaign(bool isIcon) {
   float total = 0;
   for (const CrossCampaign campaign : available) {
     float weight = 0;
-    if (!GatePanel::IsSenior() && MtrOnlyCampaigns.contains(campaign))
-      weight = 0;
-    else if (mode == 1 && (campaign == CrossCampaign::None || IsPackageInstalledAndroid(campaign)))
+    if ((!GatePanel::IsSenior() && MtrOnlyCampaigns.contains(campaign)) ||
+        (mode == 1 && (campaign == CrossCampaign::None || IsPackageInstalledAndroid(campaign))))
       weight = 0;
     else
       weight = std::max(0.0F, RemoteConfigHelper::GetFloat("CrossPromo" + NameOf(campaign) + "Ratio", 1));

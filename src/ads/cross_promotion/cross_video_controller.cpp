@@ -89,9 +89,8 @@ void CrossVideoController::VideoClicked() {
   const PlayablePause& pause = playableData->pauseData[static_cast<std::size_t>(pauseIndex)];
   const bool paused = playableState == PlayableState::DuringPause;
   const bool after = playableState == PlayableState::AfterPause;
-  if (pause.action == PlayableAction::OpenLink && (paused || after)) {
-    OpenAndClose();
-  } else if (pause.action == PlayableAction::Continue && after) {
+  if ((pause.action == PlayableAction::OpenLink && (paused || after)) ||
+      (pause.action == PlayableAction::Continue && after)) {
     OpenAndClose();
   } else if (pause.action == PlayableAction::Continue && paused) {
     if (FingerTweener* finger = FingerTweener::Instance()) finger->Hide();

@@ -102,9 +102,9 @@ class MediatedAdNetwork final : public IAdNetwork {
   Tessary::AdData* Record(AdType type);
   void LoadRewardedNow();
   void LoadInterstitialNow();
-  void AttachInterstitial(std::shared_ptr<AdSdk::InterstitialAd> ad);
-  void AttachRewarded(std::shared_ptr<AdSdk::RewardedAd> ad);
-  void AttachAppOpen(std::shared_ptr<AdSdk::AppOpenAd> ad);
+  void AttachInterstitial(const std::shared_ptr<AdSdk::InterstitialAd>& ad);
+  void AttachRewarded(const std::shared_ptr<AdSdk::RewardedAd>& ad);
+  void AttachAppOpen(const std::shared_ptr<AdSdk::AppOpenAd>& ad);
   void AttachBanner(const std::shared_ptr<AdSdk::BannerView>& view);
   /// A fresh record for a load of `type`; the load's number, against which its answer is checked.
   int StartLoad(AdType type);

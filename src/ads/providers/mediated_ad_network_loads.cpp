@@ -71,24 +71,24 @@ void MediatedAdNetwork::LoadRewarded() {
 void MediatedAdNetwork::LoadRewardedNow() {
   if (_rewardedId.empty() || !VerifyEUStatus(AdType::Rewarded, true)) return;
   const int load = StartLoad(AdType::Rewarded);
-  AdSdk::CurrentAdSdk().LoadRewarded(
-      _rewardedId, GetBuilder(),
-      [weak = std::weak_ptr(self_), load](std::shared_ptr<AdSdk::RewardedAd> ad, std::optional<AdSdk::AdError> error) {
-        const auto live = weak.lock();
-        if (!live || !(*live)->IsCurrentLoad(AdType::Rewarded, load)) {
-          if (ad) ad->Destroy();
-          return;
-        }
-        MediatedAdNetwork& network = **live;
-        if (!ad || error) {
-          network.HandleOnAdFailed(AdType::Rewarded, FailureMessage(error));
-          return;
-        }
-        network._rewardedAd = ad;
-        if (network.IsFirstShow(AdType::Rewarded)) network.Record(AdType::Rewarded)->segment = AdSegment::First;
-        network.AttachRewarded(ad);
-        network.HandleOnAdLoaded(AdType::Rewarded);
-      });
+  AdSdk::CurrentAdSdk().LoadRewarded(_rewardedId, GetBuilder(),
+                                     [weak = std::weak_ptr(self_), load](const auto& ad, const auto& error) {
+                                       const auto live = weak.lock();
+                                       if (!live || !(*live)->IsCurrentLoad(AdType::Rewarded, load)) {
+                                         if (ad) ad->Destroy();
+                                         return;
+                                       }
+                                       MediatedAdNetwork& network = **live;
+                                       if (!ad || error) {
+                                         network.HandleOnAdFailed(AdType::Rewarded, FailureMessage(error));
+                                         return;
+                                       }
+                                       network._rewardedAd = ad;
+                                       if (network.IsFirstShow(AdType::Rewarded))
+                                         network.Record(AdType::Rewarded)->segment = AdSegment::First;
+                                       network.AttachRewarded(ad);
+                                       network.HandleOnAdLoaded(AdType::Rewarded);
+                                     });
 }
 
 void MediatedAdNetwork::LoadInterstitial() {
@@ -114,8 +114,7 @@ void MediatedAdNetwork::LoadInterstitialNow() {
   const std::string& unit = experiment ? _interstitialIdExperiment : _interstitialId;
   if (_interstitial) Platform::Log::Error("Previous interstitial was not destroyed!");
   AdSdk::CurrentAdSdk().LoadInterstitial(unit, GetBuilder(),
-                                         [weak = std::weak_ptr(self_), load](std::shared_ptr<AdSdk::InterstitialAd> ad,
-                                                                             std::optional<AdSdk::AdError> error) {
+                                         [weak = std::weak_ptr(self_), load](const auto& ad, const auto& error) {
                                            const auto live = weak.lock();
                                            if (!live || !(*live)->IsCurrentLoad(AdType::Interstitial, load)) {
                                              if (ad) ad->Destroy();
@@ -137,24 +136,24 @@ void MediatedAdNetwork::LoadInterstitialNow() {
 void MediatedAdNetwork::LoadAppOpenAd() {
   if (_appOpenId.empty() || !VerifyEUStatus(AdType::AppOpen, true)) return;
   const int load = StartLoad(AdType::AppOpen);
-  AdSdk::CurrentAdSdk().LoadAppOpen(
-      _appOpenId, GetBuilder(), AdSdk::ScreenOrientation::Portrait,
-      [weak = std::weak_ptr(self_), load](std::shared_ptr<AdSdk::AppOpenAd> ad, std::optional<AdSdk::AdError> error) {
-        const auto live = weak.lock();
-        if (!live || !(*live)->IsCurrentLoad(AdType::AppOpen, load)) {
-          if (ad) ad->Destroy();
-          return;
-        }
-        MediatedAdNetwork& network = **live;
-        if (!ad || error) {
-          network.HandleOnAdFailed(AdType::AppOpen, FailureMessage(error));
-          return;
-        }
-        network._appOpenAd = ad;
-        if (network.IsFirstShow(AdType::AppOpen)) network.Record(AdType::AppOpen)->segment = AdSegment::First;
-        network.AttachAppOpen(ad);
-        network.HandleOnAdLoaded(AdType::AppOpen);
-      });
+  AdSdk::CurrentAdSdk().LoadAppOpen(_appOpenId, GetBuilder(), AdSdk::ScreenOrientation::Portrait,
+                                    [weak = std::weak_ptr(self_), load](const auto& ad, const auto& error) {
+                                      const auto live = weak.lock();
+                                      if (!live || !(*live)->IsCurrentLoad(AdType::AppOpen, load)) {
+                                        if (ad) ad->Destroy();
+                                        return;
+                                      }
+                                      MediatedAdNetwork& network = **live;
+                                      if (!ad || error) {
+                                        network.HandleOnAdFailed(AdType::AppOpen, FailureMessage(error));
+                                        return;
+                                      }
+                                      network._appOpenAd = ad;
+                                      if (network.IsFirstShow(AdType::AppOpen))
+                                        network.Record(AdType::AppOpen)->segment = AdSegment::First;
+                                      network.AttachAppOpen(ad);
+                                      network.HandleOnAdLoaded(AdType::AppOpen);
+                                    });
 }
 
 void MediatedAdNetwork::LoadBanner() {

@@ -43,7 +43,7 @@ void MediatedAdNetwork::OnMainThread(std::function<void(MediatedAdNetwork&)> act
 // Each callback first checks that its ad is still the one held: an ad let go by a forced finish, an expiry or a
 // newer load may still report, and must then change nothing.
 
-void MediatedAdNetwork::AttachRewarded(std::shared_ptr<AdSdk::RewardedAd> ad) {
+void MediatedAdNetwork::AttachRewarded(const std::shared_ptr<AdSdk::RewardedAd>& ad) {
   Record(AdType::Rewarded)->result = AdResult::Skipped;
   const std::weak_ptr<MediatedAdNetwork*> weak = self_;
   const std::weak_ptr<AdSdk::RewardedAd> held = ad;
@@ -65,7 +65,7 @@ void MediatedAdNetwork::AttachRewarded(std::shared_ptr<AdSdk::RewardedAd> ad) {
   ad->Callbacks.Impression = [] { Debug(AdType::Rewarded, "impression"); };
 }
 
-void MediatedAdNetwork::AttachInterstitial(std::shared_ptr<AdSdk::InterstitialAd> ad) {
+void MediatedAdNetwork::AttachInterstitial(const std::shared_ptr<AdSdk::InterstitialAd>& ad) {
   const std::weak_ptr<MediatedAdNetwork*> weak = self_;
   const std::weak_ptr<AdSdk::InterstitialAd> held = ad;
   auto holds = [weak, held]() -> MediatedAdNetwork* {
@@ -86,7 +86,7 @@ void MediatedAdNetwork::AttachInterstitial(std::shared_ptr<AdSdk::InterstitialAd
   ad->Callbacks.Impression = [] { Debug(AdType::Interstitial, "impression"); };
 }
 
-void MediatedAdNetwork::AttachAppOpen(std::shared_ptr<AdSdk::AppOpenAd> ad) {
+void MediatedAdNetwork::AttachAppOpen(const std::shared_ptr<AdSdk::AppOpenAd>& ad) {
   const std::weak_ptr<MediatedAdNetwork*> weak = self_;
   const std::weak_ptr<AdSdk::AppOpenAd> held = ad;
   auto holds = [weak, held]() -> MediatedAdNetwork* {

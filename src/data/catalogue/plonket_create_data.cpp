@@ -128,14 +128,15 @@ void PlonketCreateData::Register(OrderedDictionary<std::string, std::shared_ptr<
                                  const std::shared_ptr<Element>& element) {
   if (!element) return;
   if (element->Type() == CreateElement::ElemType::plonketproto) return;
-  if (!element->name) {
+  const auto& name = element->name;
+  if (!name) {
     LogError(*this, "attempting to initialize element without a name");
     return;
   }
   const std::string typeName = Engine::TypeName(typeid(*element));
-  if (element->name->empty()) LogError(*this, "Missing name for element {0}.", typeName);
-  if (table.Contains(*element->name)) LogError(*this, "Duplicate {0} : {1}", typeName, *element->name);
-  table.Set(*element->name, element);
+  if (name->empty()) LogError(*this, "Missing name for element {0}.", typeName);
+  if (table.Contains(*name)) LogError(*this, "Duplicate {0} : {1}", typeName, *name);
+  table.Set(*name, element);
   elements.push_back(element);
   CreateElement::MaxCost = std::max(CreateElement::MaxCost, element->cost);
 }
@@ -210,12 +211,15 @@ void PlonketCreateData::EditorUpkeep() {
   std::set<std::string> used;
   for (const auto& group : colorGroups)
     if (group)
-      for (const auto& color : group->colors)
-        if (color && color->name && !color->name->empty()) used.insert(*color->name);
+      for (const auto& color : group->colors) {
+        if (!color) continue;
+        if (const auto& name = color->name; name && !name->empty()) used.insert(*name);
+      }
   for (const auto& group : colorGroups) {
     if (!group) continue;
     for (const auto& color : group->colors) {
-      if (!color || (color->name && !color->name->empty())) continue;
+      if (!color) continue;
+      if (const auto& name = color->name; name && !name->empty()) continue;
       for (int number = 1;; ++number) {
         std::string candidate = group->Name() + std::to_string(number);
         if (used.insert(candidate).second) {

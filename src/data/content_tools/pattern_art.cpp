@@ -152,8 +152,9 @@ float Leopard(float u, float v) {
   // Rosettes: a ring broken in two places around a lighter middle, on a jittered three-by-two grid.
   Scatter scatter(31);
   for (int i = 0; i < 6; ++i) {
-    const float cx = (static_cast<float>(i % 3) + 0.35F + 0.3F * scatter.Next()) / 3.0F;
-    const float cy = (static_cast<float>(i / 3) + 0.35F + 0.3F * scatter.Next()) / 2.0F;
+    const int column = i % 3, row = i / 3;
+    const float cx = (static_cast<float>(column) + 0.35F + 0.3F * scatter.Next()) / 3.0F;
+    const float cy = (static_cast<float>(row) + 0.35F + 0.3F * scatter.Next()) / 2.0F;
     const float rx = 0.12F + 0.03F * scatter.Next(), ry = 0.11F + 0.03F * scatter.Next();
     const float gap = scatter.Next() * 2.0F * Pi;
     const float du = WrapDelta(u, cx) / rx, dv = WrapDelta(v, cy) / ry;

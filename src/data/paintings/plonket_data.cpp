@@ -129,7 +129,7 @@ void PlonketData::SetBackground(const CreateElement* element) {
 
 const std::string& PlonketData::LocalizedLabel() {
   if (!localizedLabel) SetLocalizedLabel();
-  return *localizedLabel;
+  return *localizedLabel;  // NOLINT(bugprone-unchecked-optional-access): SetLocalizedLabel always sets it
 }
 
 void PlonketData::SetLocalizedLabel() {

@@ -37,7 +37,7 @@ std::vector<std::string> LoadResource::AllRockPrefabs() {
     try {
       const Engine::Json json = Engine::Assets::ReadJson(path + ".json");
       if (json.is_object() && json.contains("components")) paths.push_back(path);
-    } catch (const Engine::Failure&) {
+    } catch (const Engine::Failure&) {  // NOLINT(bugprone-empty-catch)
       // Not JSON: not a template either. Its loading reports it where it is used.
     }
   }

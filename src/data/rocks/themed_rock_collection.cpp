@@ -99,7 +99,7 @@ std::shared_ptr<RockData> ThemedRockCollection::TryUnlockLastLocation() {
 }
 
 std::shared_ptr<RockData> ThemedRockCollection::UnlockLastLocation() {
-  const auto target = GetLockTarget();
+  auto target = GetLockTarget();
   if (!target || !target->IsLocked()) return nullptr;
   target->SetLock(RockLockState::Unlocked);
   Kelvorin::SDK::KelvorinPrefs::Set<int>(AssetName() + std::string(_lockedKeySuffix), -1);

@@ -42,7 +42,7 @@ void PaintByNumbersUIData::Describe(Engine::RecordFields<PaintByNumbersUIData>& 
       .Field("ButtonSelectedSize", &PaintByNumbersUIData::ButtonSelectedSize);
 }
 
-void PaintByNumbersUIData::SetEaseText(std::string text) {
+void PaintByNumbersUIData::SetEaseText(const std::string& text) {
   const auto ease = Engine::ParseEase(text);
   if (!ease) throw Engine::FormatError("ButtonAnimationEase: no ease named " + text);
   ButtonAnimationEase = *ease;

@@ -62,7 +62,7 @@ struct PaintByNumbersUIData {
 
   static void Describe(Engine::RecordFields<PaintByNumbersUIData>& fields);
   std::string EaseText() const { return std::string(Engine::EaseName(ButtonAnimationEase)); }
-  void SetEaseText(std::string text);
+  void SetEaseText(const std::string& text);
 };
 
 /// The unlocking animation of a locked rock.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace Engine::AssetJson {
 namespace {
 
@@ -36,7 +38,7 @@ void ExpectObject(const Json& json, std::initializer_list<std::string_view> know
   if (!json.is_object()) throw FormatError(where + ": expected an object, found " + json.dump());
   for (const auto& [key, value] : json.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
-      throw FormatError(where + ": unknown member \"" + key + "\"");
+      throw FormatError(fmt::format("{}: unknown member \"{}\"", where, key));
 }
 
 std::string String(const Json& json, const char* key, const std::string& where) {

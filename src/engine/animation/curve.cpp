@@ -20,6 +20,8 @@ CurveWrap ReadWrap(const nlohmann::json& json, const char* field) {
   if (found->is_string()) {
     const auto& name = found->get_ref<const std::string&>();
     for (size_t i = 0; i < kWrapNames.size(); ++i) {
+      // The names stand in the order of the wraps, so an index into them is a wrap.
+      // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
       if (name == kWrapNames[i]) return static_cast<CurveWrap>(i);
     }
   }
@@ -49,7 +51,7 @@ float Wrap(CurveWrap wrap, float time, float start, float length) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
   // Insertion keeps keys of equal time in order; curves hold few keys.
   keys_.reserve(keys.size());
   for (const Keyframe& key : keys) AddKey(key);
@@ -114,7 +116,7 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
   if (keys == json.end() || !keys->is_array()) throw FormatError("A curve needs a \"keys\" array");
   std::vector<Keyframe> read;
   for (const auto& key : *keys) read.push_back(ReadKey(key));
-  AnimationCurve curve(std::move(read));
+  AnimationCurve curve(read);
   curve.preWrap_ = ReadWrap(json, "pre");
   curve.postWrap_ = ReadWrap(json, "post");
   return curve;

@@ -21,7 +21,7 @@ class AnimationCurve {
  public:
   AnimationCurve() = default;
   /// Sorts the keys by time; keys of equal time keep their order, which makes a jump there.
-  explicit AnimationCurve(std::vector<Keyframe> keys);
+  explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
   /// A straight line from (t0, v0) to (t1, v1), flat beyond the ends.
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);

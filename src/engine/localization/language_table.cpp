@@ -1,5 +1,6 @@
 #include "engine/localization/language_table.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/failure.h"
@@ -29,7 +30,7 @@ std::string NormalizeLanguageCode(std::string_view code) {
   return result;
 }
 
-LanguageTable::LanguageTable(std::string language, std::string name,
+LanguageTable::LanguageTable(const std::string& language, std::string name,
                              std::map<std::string, std::string, std::less<>> texts, std::string englishName)
     : language_(NormalizeLanguageCode(language)),
       name_(std::move(name)),
@@ -51,7 +52,8 @@ LanguageTable LanguageTable::Parse(std::string_view json) {
   if (texts == root.end() || !texts->is_object()) throw FormatError("Language " + language + " needs \"texts\"");
   std::map<std::string, std::string, std::less<>> read;
   for (const auto& [key, value] : texts->items()) {
-    if (!value.is_string()) throw FormatError("Language " + language + ": the text for \"" + key + "\" is no string");
+    if (!value.is_string())
+      throw FormatError(fmt::format("Language {}: the text for \"{}\" is no string", language, key));
     read.emplace(key, value.get<std::string>());
   }
   return LanguageTable(language, name, std::move(read), englishName);

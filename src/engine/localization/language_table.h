@@ -14,7 +14,7 @@ class LanguageTable {
   /// with '-' between its parts. Throws FormatError.
   static LanguageTable Parse(std::string_view json);
 
-  LanguageTable(std::string language, std::string name, std::map<std::string, std::string, std::less<>> texts,
+  LanguageTable(const std::string& language, std::string name, std::map<std::string, std::string, std::less<>> texts,
                 std::string englishName = {});
 
   const std::string& Language() const { return language_; }

@@ -16,6 +16,7 @@ void Localization::Add(LanguageTable table) {
 
 std::vector<std::string> Localization::Languages() const {
   std::vector<std::string> codes;
+  codes.reserve(tables_.size());
   for (const auto& [code, table] : tables_) codes.push_back(code);
   return codes;
 }
@@ -26,13 +27,13 @@ const LanguageTable* Localization::Table(std::string_view code) const {
 }
 
 std::optional<std::string> Localization::Resolve(std::string_view code) const {
-  const std::string wanted = NormalizeLanguageCode(code);
+  std::string wanted = NormalizeLanguageCode(code);
   if (wanted.empty()) return std::nullopt;
   if (tables_.contains(wanted)) return wanted;
   for (const auto& [loaded, table] : tables_) {
     if (NormalizeLanguageCode(table.EnglishName()) == wanted) return loaded;
   }
-  const std::string primary = wanted.substr(0, wanted.find('-'));
+  std::string primary = wanted.substr(0, wanted.find('-'));
   if (tables_.contains(primary)) return primary;
   for (const auto& [loaded, table] : tables_) {
     if (loaded.substr(0, loaded.find('-')) == primary) return loaded;
@@ -52,7 +53,7 @@ const std::string& Localization::SetLanguage(std::string_view code) {
   language_ = std::move(chosen);
   ++generation_;
   const auto listeners = listeners_;
-  for (const auto& [id, listener] : listeners) Guarded([&] { listener(language_); });
+  for (const auto& entry : listeners) Guarded([&] { entry.second(language_); });
   return language_;
 }
 

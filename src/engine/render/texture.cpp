@@ -33,7 +33,9 @@ GLint MinFilter(FilterMode filter, bool mipmaps) {
   return GL_NEAREST;
 }
 
-int LevelCount(int width, int height) { return std::bit_width(static_cast<unsigned>(std::max(width, height))); }
+int LevelCount(int width, int height) {
+  return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+}
 
 }  // namespace
 
@@ -212,10 +214,11 @@ std::vector<uint8_t> Texture::GetImageBytes() const {
     const Color32* row = pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_;
     uint8_t* out = bytes.data() + static_cast<size_t>(y) * width_ * 4;
     for (int x = 0; x < width_; ++x) {
-      out[4 * x] = row[x].r;
-      out[4 * x + 1] = row[x].g;
-      out[4 * x + 2] = row[x].b;
-      out[4 * x + 3] = row[x].a;
+      uint8_t* texel = out + static_cast<size_t>(x) * 4;
+      texel[0] = row[x].r;
+      texel[1] = row[x].g;
+      texel[2] = row[x].b;
+      texel[3] = row[x].a;
     }
   }
   return bytes;

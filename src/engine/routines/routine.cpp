@@ -77,7 +77,7 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile 
   return awaiter;
 }
 
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForRoutine wait) {
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(const WaitForRoutine& wait) {
   auto awaiter = Begin(state, Wait::Other);
   if (state) state->other = wait.handle.State();
   return awaiter;

@@ -36,7 +36,7 @@ class Routine {
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+  explicit RoutineHandle(const std::shared_ptr<RoutineState>& state) : state_(state) {}
   bool IsRunning() const;
   explicit operator bool() const { return static_cast<bool>(state_.lock()); }
   std::shared_ptr<RoutineState> State() const { return state_.lock(); }
@@ -88,7 +88,7 @@ struct Routine::promise_type {
   Awaiter await_transform(WaitForSecondsRealtime wait);
   Awaiter await_transform(WaitUntil wait);
   Awaiter await_transform(WaitWhile wait);
-  Awaiter await_transform(WaitForRoutine wait);
+  Awaiter await_transform(const WaitForRoutine& wait);
   Awaiter await_transform(RoutineHandle handle) { return await_transform(WaitForRoutine{std::move(handle)}); }
   /// Awaiting a routine runs it nested, at once; the caller goes on when it has ended.
   Awaiter await_transform(Routine&& nested);

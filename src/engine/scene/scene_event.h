@@ -60,8 +60,8 @@ class SceneEvent {
 
   template <class Owner>
   void AddListener(Owner* owner, void (Owner::*method)(Args...)) {
-    listeners_.push_back(
-        {owner, owner->Life(), KeyOf(method), true, [owner, method](Args... args) { (owner->*method)(args...); }});
+    listeners_.push_back({owner, owner->Life(), KeyOf(method), true,
+                          [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }});
   }
 
   template <class Owner>
@@ -120,7 +120,7 @@ class SceneEvent {
 
   template <class A>
   static void InvokeWithArgument(const PersistentListener& listener, const A& argument) {
-    InvokePersistent(listener, &argument, &typeid(std::remove_cvref_t<A>));
+    InvokePersistent(listener, static_cast<const void*>(&argument), &typeid(std::remove_cvref_t<A>));
   }
 
   std::vector<PersistentListener> persistent_;

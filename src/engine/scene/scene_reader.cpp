@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/theme.h"
 #include "engine/scene/type_registry.h"
@@ -271,11 +273,11 @@ class Reading {
       const std::string typeName = entry["type"];
       const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
       if (!type) Fail(scope, path, "unknown component type " + typeName);
-      if (type->IsA(TypeOf<Transform>()))
-        Fail(scope, path + "/" + typeName, "a transform is given by \"rect\" or \"transform\"");
-      if (!type->Create) Fail(scope, path + "/" + typeName, "this type cannot be made from data");
+      const std::string where = fmt::format("{}/{}", path, typeName);
+      if (type->IsA(TypeOf<Transform>())) Fail(scope, where, "a transform is given by \"rect\" or \"transform\"");
+      if (!type->Create) Fail(scope, where, "this type cannot be made from data");
       Component& component = object.AddComponentQuietly(type->Create());
-      pending_.push_back({&component, &entry, &scope, path + "/" + typeName, true});
+      pending_.push_back({&component, &entry, &scope, where, true});
     }
   }
 
@@ -296,8 +298,9 @@ class Reading {
         for (const auto& each : node->Components())
           if (!component && each->IsAlive() && each->Type().IsA(*type)) component = each.get();
         if (!component) Fail(scope, target, "the object has no " + typeName);
-        if (!values.is_object()) Fail(scope, target + "/" + typeName, "expected field values, found " + values.dump());
-        pending_.push_back({component, &values, &scope, target + "/" + typeName, false});
+        const std::string where = fmt::format("{}/{}", target, typeName);
+        if (!values.is_object()) Fail(scope, where, "expected field values, found " + values.dump());
+        pending_.push_back({component, &values, &scope, where, false});
       }
     }
   }

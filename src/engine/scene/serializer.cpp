@@ -48,7 +48,7 @@ Json ReferencePath(const Tracked* target) {
   if (!object) return nullptr;
   std::string path = object->Name();
   for (const Transform* node = object->GetTransform().Parent(); node; node = node->Parent())
-    path = node->GetObject().Name() + "/" + path;
+    path.insert(0, node->GetObject().Name() + "/");
   return path;
 }
 

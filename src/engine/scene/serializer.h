@@ -30,8 +30,9 @@ class LoadContext {
   virtual Object* FindObject(const std::string& path) = 0;
   /// "<file>: <node path>", for messages.
   virtual std::string Where() const = 0;
-  /// Resolves "$name" texts through the shared theme; other texts come back as they are.
-  virtual const Json& Themed(const Json& value) { return value; }
+  /// Resolves "$name" texts through the shared theme; other texts come back as they are, uncopied, for the reader to
+  /// use at once.
+  virtual const Json& Themed(const Json& value) { return value; }  // NOLINT(bugprone-return-const-ref-from-parameter)
 };
 
 /// Old object or component to its copy, for the references inside a cloned tree.

@@ -16,7 +16,8 @@ class Tracked {
  public:
   Tracked() : life_(std::make_shared<Liveness>()) {}
   Tracked(const Tracked&) : Tracked() {}
-  Tracked& operator=(const Tracked&) { return *this; }
+  // Assignment copies no liveness: each object keeps its own flag, so assigning to itself changes nothing either.
+  Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Tracked() { life_->alive = false; }
 
   /// False from the moment the owner is destroyed, even while its memory waits for the end of the frame.

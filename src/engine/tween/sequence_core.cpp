@@ -74,8 +74,8 @@ void SequenceCore::Drive(float time) {
       tween->MoveTo(Clamp(time - items_[i].start, 0.0F, items_[i].length));
       if (!Current(epoch)) return;
     }
-    for (size_t i = cues_.size(); i-- > 0 && cues_[i].at >= time;) {
-      if (cues_[i].at < position_ && !Fire(cues_[i].call, epoch)) return;
+    for (size_t i = cues_.size(); i > 0 && cues_[i - 1].at >= time; --i) {
+      if (cues_[i - 1].at < position_ && !Fire(cues_[i - 1].call, epoch)) return;
     }
   }
   position_ = time;

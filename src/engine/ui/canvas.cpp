@@ -17,6 +17,13 @@ std::vector<Handle<Canvas>>& Registry() {
   return canvases;
 }
 
+/// The camera the canvas's tree draws through; null when it draws straight to the screen.
+const UiCamera* DrawingCamera(const Canvas& canvas) {
+  if (!canvas.DrawsThroughCamera()) return nullptr;
+  const std::optional<UiCamera>& camera = canvas.RootCanvas().WorldCamera();
+  return camera ? &*camera : nullptr;
+}
+
 /// Scene index, then sibling indices from the root down: sorts objects in hierarchy order.
 std::vector<int> HierarchyKey(const Object& object) {
   std::vector<int> key;
@@ -95,11 +102,14 @@ RectTransform& Canvas::GetRectTransform() const {
   return *rect;
 }
 
-Matrix4 Canvas::ViewMatrix() const { return DrawsThroughCamera() ? RootCanvas().camera_->View() : Matrix4(1); }
+Matrix4 Canvas::ViewMatrix() const {
+  const UiCamera* camera = DrawingCamera(*this);
+  return camera ? camera->View() : Matrix4(1);
+}
 
 Matrix4 Canvas::ProjectionMatrix() const {
   const Vector2 screen = glm::max(UiScreen::Size(), Vector2(1));
-  if (DrawsThroughCamera()) return RootCanvas().camera_->Projection(screen.x / screen.y);
+  if (const UiCamera* camera = DrawingCamera(*this)) return camera->Projection(screen.x / screen.y);
   // Screen pixels to clip space, origin bottom-left.
   Matrix4 projection(1);
   projection[0][0] = 2 / screen.x;
@@ -111,7 +121,7 @@ Matrix4 Canvas::ProjectionMatrix() const {
 }
 
 UiRay Canvas::ScreenRay(Vector2 screenPoint) const {
-  if (DrawsThroughCamera()) return RootCanvas().camera_->ScreenRay(screenPoint, UiScreen::Size());
+  if (const UiCamera* camera = DrawingCamera(*this)) return camera->ScreenRay(screenPoint, UiScreen::Size());
   return {Vector3(screenPoint, -kOverlayDepth), Vector3(0, 0, 1)};
 }
 
@@ -128,10 +138,10 @@ void Canvas::FitToScreen() {
   Vector3 position(screen * 0.5F, 0);
   Quaternion rotation(1, 0, 0, 0);
   float worldScale = scale;
-  if (DrawsThroughCamera()) {
-    position = camera_->Position + camera_->Rotation * Vector3(0, 0, planeDistance_);
-    rotation = camera_->Rotation;
-    worldScale = scale * camera_->ViewHeightAt(planeDistance_) / std::max(screen.y, 1.0F);
+  if (const UiCamera* camera = DrawingCamera(*this)) {
+    position = camera->Position + camera->Rotation * Vector3(0, 0, planeDistance_);
+    rotation = camera->Rotation;
+    worldScale = scale * camera->ViewHeightAt(planeDistance_) / std::max(screen.y, 1.0F);
   }
   // Every setter counts as a change to the graphics below, so set only what differs.
   if (rect->LocalScale() != Vector3(worldScale)) rect->SetLocalScale(Vector3(worldScale));
@@ -167,6 +177,7 @@ std::vector<Canvas*> Canvas::DrawOrder() {
     return a.hierarchy < b.hierarchy;
   });
   std::vector<Canvas*> order;
+  order.reserve(entries.size());
   for (const Entry& entry : entries) order.push_back(entry.canvas);
   return order;
 }

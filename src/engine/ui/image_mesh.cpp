@@ -47,6 +47,8 @@ std::vector<Span> Spans(const AxisCuts& cuts, float tile, bool repeat) {
   const float inner = cuts.p[2] - cuts.p[1];
   if (repeat && tile > 0 && inner > 0) {
     tile = std::max(tile, inner / kMaxTilesPerAxis);
+    // At most kMaxTilesPerAxis steps: the tile is at least that share of the inner span.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float at = cuts.p[1]; at < cuts.p[2] - 1e-4F; at += tile) {
       const float end = std::min(at + tile, cuts.p[2]);
       const float part = (end - at) / tile;

@@ -238,12 +238,15 @@ void UiRenderer::Rebuild(Unit& unit) {
     Building& source = building[i];
     Batch& batch = unit.batches[i];
     batch.Texture = source.texture;
+    // The two UI materials are made in the constructor.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     const Material& base = source.custom                  ? *source.custom
                            : source.texture.IsGlyphPage() ? *textMaterial_
                                                           : *imageMaterial_;
-    batch.Material.emplace(base);
+    // NOLINTEND(bugprone-unchecked-optional-access)
+    Material& material = batch.Material.emplace(base);
     const Rect clip = source.clip.value_or(Rect::FromCorners(Vector2(-kNoClip), Vector2(kNoClip)));
-    batch.Material->SetVector("u_ClipRect", {clip.x, clip.y, clip.Max().x, clip.Max().y});
+    material.SetVector("u_ClipRect", {clip.x, clip.y, clip.Max().x, clip.Max().y});
     if (!batch.Mesh.IsDynamic()) batch.Mesh.MarkDynamic();
     batch.Mesh.SetIndexFormat(source.positions.size() > 65535 ? IndexFormat::UInt32 : IndexFormat::UInt16);
     batch.Mesh.SetVertices(std::move(source.positions));
@@ -294,8 +297,10 @@ void UiRenderer::Draw(Unit& unit) {
   const Matrix4 projection = canvas.ProjectionMatrix();
   for (size_t i = 0; i < unit.batchCount; ++i) {
     Batch& batch = unit.batches[i];
-    batch.Material->SetTexture("u_MainTex", Resolve(batch.Texture));
-    graphics_.DrawMesh(batch.Mesh, *batch.Material, model, view, projection);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): uploading gives every counted batch its material
+    Material& material = *batch.Material;
+    material.SetTexture("u_MainTex", Resolve(batch.Texture));
+    graphics_.DrawMesh(batch.Mesh, material, model, view, projection);
     ++stats_.DrawCalls;
   }
 }

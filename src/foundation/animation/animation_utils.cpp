@@ -26,6 +26,6 @@ void AnimationUtils::PlayAudio(int index) {
   source->Play();
 }
 
-void AnimationUtils::PlayAudioFromManager(std::string soundName) { AppHooks::Play(soundName); }
+void AnimationUtils::PlayAudioFromManager(const std::string& soundName) { AppHooks::Play(soundName); }
 
 }  // namespace Kelvorin

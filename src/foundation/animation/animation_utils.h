@@ -28,7 +28,7 @@ class AnimationUtils : public Engine::ComponentOf<AnimationUtils> {
   void PlayAudio(int index);
   void RunActions() { actions.Invoke(); }
   /// The game's sound effect of that name, when its audio manager exists.
-  void PlayAudioFromManager(std::string soundName);
+  void PlayAudioFromManager(const std::string& soundName);
 
  protected:
   void Awake() override { animator = GetComponent<Engine::Animator>(); }

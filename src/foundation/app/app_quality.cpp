@@ -18,7 +18,7 @@ void AppQuality::SetRenderScale(float scale) {
   renderScale_ = scale;
   try {
     Engine::SceneRenderer::Current().RenderScale().SetScale(scale);
-  } catch (const Engine::InvalidOperationError&) {
+  } catch (const Engine::InvalidOperationError&) {  // NOLINT(bugprone-empty-catch)
     // No renderer yet: the one made later reads RenderScale().
   }
 }

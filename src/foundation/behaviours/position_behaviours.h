@@ -12,7 +12,7 @@ class PositionFollow : public Engine::ComponentOf<PositionFollow> {
   static void Describe(Engine::Fields<PositionFollow>& fields);
 
   Engine::Handle<Engine::Transform> target;
-  void SetTarget(Engine::Handle<Engine::Transform> transform) { target = transform; }
+  void SetTarget(Engine::Handle<Engine::Transform> transform) { target = std::move(transform); }
 
  protected:
   void LateUpdate() override;

@@ -33,7 +33,7 @@ class PublicEvent {
   /// The code listeners go; scene listeners stay.
   void RemoveAllListeners() { Raised.RemoveAllListeners(); }
 
-  void Invoke(Args... args) { Raised.Invoke(args...); }
+  void Invoke(Args... args) { Raised.Invoke(std::forward<Args>(args)...); }
 };
 
 }  // namespace Kelvorin::Extended::Common::Data

@@ -99,6 +99,7 @@ std::optional<Engine::Bounds> RendererBounds(const Engine::Transform& node) {
   if (!renderer || !renderer->Enabled() || !filter || !filter->SharedMesh()) return std::nullopt;
   const Engine::Bounds local = filter->SharedMesh()->Bounds();
   std::vector<Engine::Vector3> corners;
+  corners.reserve(8);
   for (int corner = 0; corner < 8; ++corner)
     corners.push_back(
         node.TransformPoint({corner & 1 ? local.Max.x : local.Min.x, corner & 2 ? local.Max.y : local.Min.y,
@@ -231,6 +232,7 @@ std::vector<std::string> GetFileList(const std::filesystem::path& folder, const 
               [&](const auto& a, const auto& b) { return sortMode == 1 ? a.stem() < b.stem() : b.stem() < a.stem(); });
   }
   std::vector<std::string> paths;
+  paths.reserve(found.size());
   for (const auto& path : found) paths.push_back(path.string());
   return paths;
 }

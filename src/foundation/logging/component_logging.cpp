@@ -12,9 +12,9 @@ std::string ComponentLine(const Engine::Component& component, std::string_view s
   return line;
 }
 
-void ThrowNull(std::string_view line, std::string text) {
+void ThrowNull(std::string_view line, const std::string& text) {
   Platform::Log::Error(line);
-  throw Engine::NullError(std::move(text));
+  throw Engine::NullError(text);
 }
 
 }  // namespace Kelvorin::Detail

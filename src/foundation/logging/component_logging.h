@@ -13,7 +13,7 @@ namespace Kelvorin::Detail {
 
 /// "<runtime type>" + separator + text + " [<object name>]".
 std::string ComponentLine(const Engine::Component& component, std::string_view separator, std::string_view text);
-[[noreturn]] void ThrowNull(std::string_view line, std::string text);
+[[noreturn]] void ThrowNull(std::string_view line, const std::string& text);
 
 }  // namespace Kelvorin::Detail
 
@@ -53,7 +53,7 @@ template <class... Args>
   std::string text = Format(format, args...);
   // The line is made before the text moves on: the order in which arguments are made is not fixed.
   const std::string line = Detail::ComponentLine(component, ": ", text);
-  Detail::ThrowNull(line, std::move(text));
+  Detail::ThrowNull(line, text);
 }
 
 }  // namespace ComponentLoggingExtensions
@@ -97,7 +97,7 @@ template <class... Args>
   std::string text = Format(format, args...);
   // The line is made before the text moves on: the order in which arguments are made is not fixed.
   const std::string line = Detail::ComponentLine(component, "::", text);
-  Detail::ThrowNull(line, std::move(text));
+  Detail::ThrowNull(line, text);
 }
 
 }  // namespace ComponentLoggingExtensions

@@ -8,7 +8,7 @@
 #include "engine/scene/handle.h"
 
 // The null guards test for a missing reference only: a handle whose object was destroyed still refers to it and
-// passes.
+// passes. Shared pointers and handles come back as copies, so a guard around a temporary leaves nothing dangling.
 
 namespace Kelvorin::Extended::Common::Extensions {
 
@@ -26,22 +26,22 @@ T* ThrowIfNull(T* entry, const std::string& message) {
   return entry;
 }
 template <class T>
-const std::shared_ptr<T>& ThrowIfNull(const std::shared_ptr<T>& entry) {
+std::shared_ptr<T> ThrowIfNull(const std::shared_ptr<T>& entry) {
   ThrowIfNull(entry.get());
   return entry;
 }
 template <class T>
-const std::shared_ptr<T>& ThrowIfNull(const std::shared_ptr<T>& entry, const std::string& message) {
+std::shared_ptr<T> ThrowIfNull(const std::shared_ptr<T>& entry, const std::string& message) {
   ThrowIfNull(entry.get(), message);
   return entry;
 }
 template <class T>
-const Engine::Handle<T>& ThrowIfNull(const Engine::Handle<T>& entry) {
+Engine::Handle<T> ThrowIfNull(const Engine::Handle<T>& entry) {
   if (!entry.Address()) throw Engine::NullError("expected object of " + Engine::TypeName<T>() + " but entry was null");
   return entry;
 }
 template <class T>
-const Engine::Handle<T>& ThrowIfNull(const Engine::Handle<T>& entry, const std::string& message) {
+Engine::Handle<T> ThrowIfNull(const Engine::Handle<T>& entry, const std::string& message) {
   if (!entry.Address()) throw Engine::NullError(message);
   return entry;
 }
@@ -59,12 +59,12 @@ T* ThrowIfNull(T* entry) {
   return entry;
 }
 template <class T>
-const std::shared_ptr<T>& ThrowIfNull(const std::shared_ptr<T>& entry) {
+std::shared_ptr<T> ThrowIfNull(const std::shared_ptr<T>& entry) {
   ThrowIfNull(entry.get());
   return entry;
 }
 template <class T>
-const Engine::Handle<T>& ThrowIfNull(const Engine::Handle<T>& entry) {
+Engine::Handle<T> ThrowIfNull(const Engine::Handle<T>& entry) {
   if (!entry.Address()) throw Engine::NullError("expected entry not to be null: type=" + Engine::TypeName<T>());
   return entry;
 }

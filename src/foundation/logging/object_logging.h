@@ -12,6 +12,8 @@ namespace Kelvorin::Extended::Common::Extensions {
 /// The component library's logging for plain values such as data records: silent, returning the receiver.
 inline namespace ObjectLoggingExtensions {
 
+// The receiver comes back for chaining; a plain reference parameter takes no temporary.
+// NOLINTBEGIN(bugprone-return-const-ref-from-parameter)
 template <class T, class... Args>
   requires(!std::derived_from<T, Engine::Component>)
 T& LogMessage(T& entry, std::string_view /*format*/, const Args&... /*args*/) {
@@ -27,6 +29,7 @@ template <class T, class... Args>
 T& LogError(T& entry, std::string_view /*format*/, const Args&... /*args*/) {
   return entry;
 }
+// NOLINTEND(bugprone-return-const-ref-from-parameter)
 
 template <class T>
   requires(!std::derived_from<T, Engine::Component>)
@@ -38,7 +41,7 @@ template <class T, class... Args>
 [[noreturn]] void LogNullException(const T& entry, std::string_view format, const Args&... args) {
   std::string text = Format(format, args...);
   const std::string line = Engine::TypeName(typeid(entry)) + "::" + text;
-  Detail::ThrowNull(line, std::move(text));
+  Detail::ThrowNull(line, text);
 }
 
 }  // namespace ObjectLoggingExtensions

@@ -47,9 +47,9 @@ void AppManager::OnShareRecording(const std::string& shareType) {
   }
   std::string text = shareType == "FBMessenger" ? shareMessengerMessage_ : shareMessage_;
   // On an iPhone these apps take the picture alone.
-  const bool pictureOnly =
-      shareType == "WhatsApp" || shareType == "Instagram" || shareType == "Facebook" || shareType == "FBMessenger";
-  if (CheckPlatformDefined::IsIOS() && !shareImagePath_.empty() && pictureOnly) text.clear();
+  if (CheckPlatformDefined::IsIOS() && !shareImagePath_.empty() &&
+      (shareType == "WhatsApp" || shareType == "Instagram" || shareType == "Facebook" || shareType == "FBMessenger"))
+    text.clear();
   if (!Kelvorin::DeviceServices::Current().OpenShareSheet(text, shareImagePath_))
     Platform::Log::Warning("The share sheet did not take all of the share: " + shareType);
   // The share sheet reports no result, so the share is recorded at once.

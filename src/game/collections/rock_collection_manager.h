@@ -93,7 +93,7 @@ class RockCollectionManager : public Kelvorin::SDK::SingletonComponent<RockColle
   static RockCollectionMenu& Menu();
   void InitializeCollections();
   void BuildMaps();
-  void ContinueWithMode(RockSelection selection, GameMode mode);
+  void ContinueWithMode(const RockSelection& selection, GameMode mode);
   Engine::Routine SelectModePopupCR(RockSelection selection);
   Engine::Routine PerformScroll();
   CollectionRockButton* SelectFocusTarget(std::vector<CollectionRockButton*>& targets) const;

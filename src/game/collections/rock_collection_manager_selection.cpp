@@ -36,7 +36,7 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
 
   const PlonketLibrary* library = PlonketLibrary::Instance();
   if (const auto last = library ? library->GetLastDataByName(selection.Name()) : nullptr) {
-    ContinueWithMode(std::move(selection), last->isPBN ? GameMode::PaintByNumbers : GameMode::FreePaint);
+    ContinueWithMode(selection, last->isPBN ? GameMode::PaintByNumbers : GameMode::FreePaint);
     return;
   }
   // A new rock asks for its mode once onboarding is done, when the popup is switched on and there is a popup to ask
@@ -48,10 +48,10 @@ void RockCollectionManager::HandleRockSelected(RockSelection selection) {
     return;
   }
   Game().SetDefaultGameMode();
-  ContinueWithMode(std::move(selection), TessaryManager::GameMode());
+  ContinueWithMode(selection, TessaryManager::GameMode());
 }
 
-void RockCollectionManager::ContinueWithMode(RockSelection selection, GameMode mode) {
+void RockCollectionManager::ContinueWithMode(const RockSelection& selection, GameMode mode) {
   Game().SetAndInitGameMode(mode);
   Kelvorin::SDK::KelvorinPrefs::Set(LastSelectedRockKey, selection.Name());
   if (MusicManager* music = MusicManager::Instance()) {
@@ -70,8 +70,8 @@ Engine::Routine RockCollectionManager::SelectModePopupCR(RockSelection selection
   co_await Engine::WaitForNextFrame{};
   co_await Engine::WaitUntil{[popup] { return !popup || popup->IsModeSelected(); }};
   if (!popup || popup->SelectedMode() == SelectedMode::Cancelled) co_return;
-  ContinueWithMode(std::move(selection), popup->SelectedMode() == SelectedMode::PaintByNumber ? GameMode::PaintByNumbers
-                                                                                              : GameMode::FreePaint);
+  ContinueWithMode(
+      selection, popup->SelectedMode() == SelectedMode::PaintByNumber ? GameMode::PaintByNumbers : GameMode::FreePaint);
 }
 
 }  // namespace Tessary

@@ -50,7 +50,7 @@ void OnBoardingManager::Initialize() {
   for (IOnboardingEvent* flow : events) {
     LogMessage(*this, "Initializing: type=" + flow->Id());
     flow->OnRequested(*this, [this] { HandleEventRequested(); });
-    flow->OnCompleted(*this, [this](std::string id) { HandleOnboardingEventCompleted(std::move(id)); });
+    flow->OnCompleted(*this, [this](const std::string& id) { HandleOnboardingEventCompleted(id); });
     flow->Initialize();
   }
   // The hint flow watches every painting, so it is set up whether or not it was required.
@@ -59,7 +59,7 @@ void OnBoardingManager::Initialize() {
 
 void OnBoardingManager::HandleEventRequested() {}
 
-void OnBoardingManager::HandleOnboardingEventCompleted(std::string eventType) {
+void OnBoardingManager::HandleOnboardingEventCompleted(const std::string& eventType) {
   LogMessage(*this, "Handling onboarding event completed: type=" + eventType);
   requiredEvents.erase(eventType);
   if (requiredEvents.empty()) LogMessage(*this, "Completed all onboarding events");

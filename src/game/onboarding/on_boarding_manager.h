@@ -30,7 +30,7 @@ class OnBoardingManager : public Kelvorin::SDK::SingletonComponent<OnBoardingMan
   /// Listener of every flow's request; does nothing.
   void HandleEventRequested();
   /// Listener of every flow's completion: the flow leaves the required ones.
-  void HandleOnboardingEventCompleted(std::string eventType);
+  void HandleOnboardingEventCompleted(const std::string& eventType);
 
   /// The required flows not yet completed, by `Id`.
   const std::map<std::string, IOnboardingEvent*>& RequiredEvents() const { return requiredEvents; }

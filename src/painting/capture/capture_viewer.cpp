@@ -26,9 +26,9 @@ float CaptureViewer::Scale() const { return GetTransform().LocalScale().x; }
 
 void CaptureViewer::SetScale(float value) { GetTransform().SetLocalScale({value, value, 1}); }
 
-void CaptureViewer::Show(std::shared_ptr<CreateElementPlonketColor> color, Engine::Vector2 screenPoint) {
+void CaptureViewer::Show(const std::shared_ptr<CreateElementPlonketColor>& color, Engine::Vector2 screenPoint) {
   if (state_ == State::OFF || state_ == State::HIDE) SetState(State::GROW);
-  if (CreateElementButton* button = ceb.Get()) button->SetPlonketColorData(std::move(color));
+  if (CreateElementButton* button = ceb.Get()) button->SetPlonketColorData(color);
   if (Engine::RectTransform* rect = rt.Get()) rect->SetAnchoredPosition(screenPoint * PlonketUI::canvasScaleFactor);
 }
 

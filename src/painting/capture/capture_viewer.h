@@ -34,7 +34,7 @@ class CaptureViewer : public Engine::ComponentOf<CaptureViewer> {
 
   /// Grows from wherever it is unless already growing or shown, shows `color`, and moves to the screen point (game
   /// pixels), converted to canvas units. Called every frame of a hold, so it follows the finger.
-  void Show(std::shared_ptr<CreateElementPlonketColor> color, Engine::Vector2 screenPoint);
+  void Show(const std::shared_ptr<CreateElementPlonketColor>& color, Engine::Vector2 screenPoint);
   /// Shrinks away when growing or shown; nothing otherwise.
   void Hide();
   /// Enters the state with its timer at 0. OFF deactivates the object; GROW and HIDE activate it and start from the

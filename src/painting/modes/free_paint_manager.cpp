@@ -88,6 +88,7 @@ void FreePaintManager::Initialize() {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener of RockSelected, which passes the selection by value
 void FreePaintManager::HandleRockSelected(RockSelection selection) {
   LogMessage(*this, "HandlingRockSelected: selection={0}", selection.Name());
   HideCollectionMenu();
@@ -101,12 +102,12 @@ void FreePaintManager::HandleRockSelected(RockSelection selection) {
   else if (RockCreateState::CheckCreateDone(*data))
     RepaintExistingRock(std::move(data));
   else
-    ReopenRockForEditing(std::move(data));
+    ReopenRockForEditing(data);
 }
 
-void FreePaintManager::PaintNewRock(std::shared_ptr<RockData> rock) {
+void FreePaintManager::PaintNewRock(const std::shared_ptr<RockData>& rock) {
   LogMessage(*this, "PaintingNewRock");
-  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(std::move(rock));
+  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);
 }
 
 void FreePaintManager::RepaintExistingRock(std::shared_ptr<PlonketData> data) {
@@ -114,7 +115,7 @@ void FreePaintManager::RepaintExistingRock(std::shared_ptr<PlonketData> data) {
   ThrowIfNull(TessaryManager::Instance())->StartPaintingExistingRock(std::move(data), true, false);
 }
 
-void FreePaintManager::ReopenRockForEditing(std::shared_ptr<PlonketData> data) {
+void FreePaintManager::ReopenRockForEditing(const std::shared_ptr<PlonketData>& data) {
   LogMessage(*this, "ReopeningRockForEditing: id={0}", data->uuid);
   try {
     if (data->RequiresLoading()) data->Load();

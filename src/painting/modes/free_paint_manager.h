@@ -28,12 +28,12 @@ class FreePaintManager : public Kelvorin::SDK::SingletonComponent<FreePaintManag
 
   void Initialize();
   void HandleRockSelected(RockSelection selection);
-  void PaintNewRock(std::shared_ptr<RockData> rock);
+  void PaintNewRock(const std::shared_ptr<RockData>& rock);
   /// A finished painting opens in the play view with its share panel and a burst replay.
   void RepaintExistingRock(std::shared_ptr<PlonketData> data);
   /// An unfinished painting is rebuilt with its paints and edited. A painting that cannot be read (damaged, or
   /// from a newer version) is reported, a toast says so, and the menu shows again; the file stays.
-  void ReopenRockForEditing(std::shared_ptr<PlonketData> data);
+  void ReopenRockForEditing(const std::shared_ptr<PlonketData>& data);
   void HandleEditRequested();
 
   /// The session's state changed, given as its number (Off 0, Paint 20, PaintEdit 30, Ready 50): a session that

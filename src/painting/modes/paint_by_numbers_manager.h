@@ -62,10 +62,10 @@ class PaintByNumbersManager : public Kelvorin::SDK::SingletonComponent<PaintByNu
   void Initialize();
   /// Opens the chosen rock: its paint-by-numbers painting when there is one, else a new painting.
   void HandleRockSelected(RockSelection selection);
-  void NewRock(std::shared_ptr<RockData> rock);
+  void NewRock(const std::shared_ptr<RockData>& rock);
   /// Opens a saved painting: fully painted, in the play view; else for editing. A painting that cannot be read
   /// (damaged, or from a newer version) is reported, a toast says so, and the menu shows again; the file stays.
-  void ExistingRock(std::shared_ptr<PlonketData> data, bool createdOnce);
+  void ExistingRock(const std::shared_ptr<PlonketData>& data, bool createdOnce);
   /// The colour panel generated its buttons: complete numbers leave the row, the rest show their progress.
   void RegisterButtons(const ButtonList& buttons);
   void HandleColorSelected(IndexedColorButton& button);

@@ -58,26 +58,27 @@ void PaintByNumbersManager::Initialize() {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener of RockSelected, which passes the selection by value
 void PaintByNumbersManager::HandleRockSelected(RockSelection selection) {
   LogMessage(*this, "StartingRockPainting: selection={0}", selection.Name());
   Kelvorin::SDK::KelvorinPrefs::Set<int>(std::string(PlonketLibrary::LAST_OPEN_KEY) + selection.Name(),
                                          PlonketLibrary::LAST_IS_PBN);
   const PlonketLibrary* library = PlonketLibrary::Instance();
   if (auto data = library ? library->GetPBNDataByName(selection.Name()) : nullptr) {
-    ExistingRock(std::move(data), RockCreateState::CheckCreateDoneAtLeastOnce(selection.Name()));
+    ExistingRock(data, RockCreateState::CheckCreateDoneAtLeastOnce(selection.Name()));
     return;
   }
   coloringMode = Tessary::ColoringMode::New;
   NewRock(selection.Rock);
 }
 
-void PaintByNumbersManager::NewRock(std::shared_ptr<RockData> rock) {
+void PaintByNumbersManager::NewRock(const std::shared_ptr<RockData>& rock) {
   LogMessage(*this, "PaintingNewRock: name={0}", rock ? rock->PrefabId() : std::string());
   HideCollectionMenu();
-  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(std::move(rock));
+  ThrowIfNull(PlonketCreate::Instance())->StartPaintingNewRock(rock);
 }
 
-void PaintByNumbersManager::ExistingRock(std::shared_ptr<PlonketData> data, bool createdOnce) {
+void PaintByNumbersManager::ExistingRock(const std::shared_ptr<PlonketData>& data, bool createdOnce) {
   LogMessage(*this, "PaintingExistingRock: uuid={0}, name={1}", data->uuid, data->proto);
   try {
     if (data->RequiresLoading()) data->Load();

@@ -40,7 +40,7 @@ void PlonketWrinkles::Describe(Engine::Fields<PlonketWrinkles>& fields) {
       .Operation("Clear", &PlonketWrinkles::Clear);
 }
 
-void PlonketWrinkles::Init(std::shared_ptr<Engine::Material> material) {
+void PlonketWrinkles::Init(const std::shared_ptr<Engine::Material>& material) {
   plonketMat_ = ThrowIfNull(material);
   wrinklesMat_ = std::make_shared<Engine::Material>(WrinklerShader());
   if (!settings || !settings->texture) {

@@ -40,7 +40,7 @@ class PlonketWrinkles : public Engine::ComponentOf<PlonketWrinkles> {
   /// Makes the overlay: a render texture the size of the material's "_RefTexture", set as its "_Wrinkles". Without
   /// a settings texture no wrinkle is made from then on. Needs the current scene renderer and the rock material's
   /// "_RefTexture"; throws NullError without them.
-  void Init(std::shared_ptr<Engine::Material> material);
+  void Init(const std::shared_ptr<Engine::Material>& material);
 
   /// Starts a wrinkle at the hit's texture coordinate, unless the finger already presses one or no wrinkle texture
   /// exists. Beyond `MAX_WRINKLES` the oldest leaves the list; a finger still pressing it keeps it as its own.

@@ -5,7 +5,8 @@ namespace Tessary {
 std::vector<Engine::Vector2Int> GenerateSpiralPoints2D::Perform(int distance, bool addCenter) {
   std::vector<Engine::Vector2Int> points;
   const int rings = distance > 0 ? distance : 0;
-  points.reserve(static_cast<std::size_t>(4 * rings * (rings + 1) + (addCenter ? 1 : 0)));
+  const auto ringCount = static_cast<std::size_t>(rings);
+  points.reserve(4 * ringCount * (ringCount + 1) + (addCenter ? 1 : 0));
   if (addCenter) points.emplace_back(0, 0);
   Engine::Vector2Int at{0, 0};
   const auto walk = [&](Engine::Vector2Int step, int count) {

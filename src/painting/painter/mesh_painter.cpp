@@ -94,7 +94,7 @@ void MeshPainter::Update() {
   if (!_paintQueue.empty()) {
     PaintHit next = std::move(_paintQueue.front());
     _paintQueue.pop_front();
-    Fill(std::move(next));
+    Fill(next);
     return;
   }
   _isBursting = false;

@@ -156,7 +156,7 @@ class MeshPainter : public Engine::ComponentOf<MeshPainter>, public IColorBytePr
   bool FillOrCache(PaintHit hit);
   /// Starts a fill now: palette told, undo entry and sound for a fresh tap, colour written into the painting,
   /// `FillingColor` raised, first brush step, then the area recorded and the ad checks.
-  void Fill(PaintHit hit);
+  void Fill(const PaintHit& hit);
   void ProcessTapNormalMode(Engine::Vector3 worldPoint, Engine::Vector2 uv);
   void ProcessTapIndexedMode(Engine::Vector3 worldPoint, Engine::Vector2 uv);
   /// The texels of the spiral around `center`, radius `TouchSpiralSize` (0: remote "TouchForgiveness", 24).

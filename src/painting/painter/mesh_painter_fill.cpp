@@ -60,7 +60,8 @@ void MeshPainter::Init(std::shared_ptr<PlonketData> data, RockRebuildOptions opt
   timeSinceLastAd = static_cast<float>(Engine::Time::GameTime());
   intervalBetweenAds = static_cast<float>(DataHooks::RemoteIntOr("CreateMidTimerInterval", 45));
   LogMessage(*this, "InitializingData: options={0}", Engine::EnumName(options));
-  plonketData_ = ThrowIfNull(data);
+  ThrowIfNull(data);
+  plonketData_ = std::move(data);
   _colorWeightData.Initialize();
   _paintQueue.clear();
   InitializePaintedAreasData();
@@ -179,7 +180,7 @@ bool MeshPainter::FillOrCache(PaintHit hit) {
                                       [&](const PaintHit& waiting) { return waiting.SameAction(hit); }))
     return false;
   if (!isColoring_) {
-    Fill(std::move(hit));
+    Fill(hit);
     return true;
   }
   if (static_cast<int>(_paintQueue.size()) > MaxQueue()) return false;
@@ -207,7 +208,7 @@ std::string MeshPainter::WriteFillIntoPainting(const PaintHit& hit) {
   return colorId;
 }
 
-void MeshPainter::Fill(PaintHit hit) {
+void MeshPainter::Fill(const PaintHit& hit) {
   ThrowIfNull(plonketData_, "null data");
   ThrowIfNull(hit.plonketColor, "null color");
   if (ColorPalette* palette = CreatePalette()) palette->UserPainted(hit);

@@ -93,7 +93,7 @@ void RockStagePainter::PoseRock(MeshPainter& painter) {
       hit.valFrom = label->AreaIndex;
       hit.layerInd = 1;
       hit.plonketColor = CatalogueColor(number.ColorId);
-      painter.Fill(std::move(hit));
+      painter.Fill(hit);
       framesLeft_ = std::max(FillFrames, 0);
       posed_ = framesLeft_ == 0;
       if (posed_) painter.SetEnabled(false);

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "platform/log.h"
 #include "services/runtime/service_hub.h"
 
@@ -40,7 +42,7 @@ void PushMessagingHelper::OnMessageReceived(Services::PushClient& sender, const 
     if (!message.Link.empty()) Platform::Log::Info("link: " + message.Link);
     if (!message.Data.empty()) {
       Platform::Log::Info("data:");
-      for (const auto& [key, value] : message.Data) Platform::Log::Info("  " + key + ": " + value);
+      for (const auto& [key, value] : message.Data) Platform::Log::Info(fmt::format("  {}: {}", key, value));
     }
   } catch (...) {
     failure = std::current_exception();

@@ -46,7 +46,7 @@ std::string AppManagerAnalytics::SystemCulture(bool forTexts) {
 }
 
 std::string AppManagerAnalytics::UserLanguage() {
-  const std::string stored = Kelvorin::SDK::KelvorinPrefs::Get<std::string>("UserLanguage", SystemLanguageName());
+  std::string stored = Kelvorin::SDK::KelvorinPrefs::Get<std::string>("UserLanguage", SystemLanguageName());
   const std::string allowed = Kelvorin::SDK::RemoteConfigHelper::GetString("AllowedLocalizations", "");
   for (size_t start = 0; start <= allowed.size();) {
     const size_t comma = std::min(allowed.find(',', start), allowed.size());

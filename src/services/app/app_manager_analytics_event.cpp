@@ -18,7 +18,6 @@ namespace Tessary::Components::Managers {
 namespace {
 
 using Kelvorin::SDK::KelvorinPrefs;
-using Services::AnalyticsValue;
 
 constexpr int Milestones[] = {5, 10, 20, 50, 100};
 constexpr int TooManyParameters = 11;

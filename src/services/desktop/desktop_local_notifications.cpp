@@ -167,7 +167,7 @@ void DesktopLocalNotifications::ShowDue() {
                     .Icon = Platform::AppInstance::Id,
                     .DesktopEntry = Platform::AppInstance::Id},
                    [gate = gate_, this, notification](Platform::BusOutcome<std::uint32_t> outcome) {
-                     gate->Post([this, notification, outcome] {
+                     gate->Post([this, notification, outcome = std::move(outcome)] {
                        if (outcome.Ok()) shown_[outcome.Value] = notification;
                        Shown(notification, outcome.Ok() ? std::string() : outcome.ErrorMessage);
                      });

@@ -49,7 +49,7 @@ void PortalWallpaper::SetPng(std::string png, std::function<void(const Wallpaper
           [answer, written] { answer({.Result = WallpaperAnswer::State::Failed, .Message = written.Describe()}); });
       return;
     }
-    portal->SetFile(file, [gate, answer](Platform::WallpaperOutcome outcome) {
+    portal->SetFile(file, [gate, answer](const Platform::WallpaperOutcome& outcome) {
       WallpaperAnswer result{.Result = StateOf(outcome.Result), .Message = outcome.Message};
       if (result.Result == WallpaperAnswer::State::Unsupported) result.Message = UnsupportedMessage;
       gate->Post([answer, result] { answer(result); });

@@ -43,7 +43,9 @@ void ConsentFormService::TryRequestGDPRConsent(bool isChild, ConsentResultAction
   const Services::ConsentRequestParameters parameters{.TagForUnderAgeOfConsent = isChild,
                                                       .DebugSettings = GetDebugSettings()};
   Client().RequestConsentInfoUpdate(
-      parameters, [callback](std::optional<Services::ConsentError> error) { OnConsentInfoUpdated(error, callback); });
+      parameters, [callback = std::move(callback)](const std::optional<Services::ConsentError>& error) {
+        OnConsentInfoUpdated(error, callback);
+      });
 }
 
 void ConsentFormService::OnConsentInfoUpdated(const std::optional<Services::ConsentError>& error,
@@ -56,9 +58,10 @@ void ConsentFormService::OnConsentInfoUpdated(const std::optional<Services::Cons
   }
   // Whether a form goes up now is known only before it does: once it closes, the status reads obtained.
   const bool shownNow = Client().Status() == Services::ConsentStatus::Required;
-  Client().LoadAndShowConsentFormIfRequired([callback, shownNow](std::optional<Services::ConsentError> formError) {
-    OnConsentFormDismissed(formError, shownNow, callback);
-  });
+  Client().LoadAndShowConsentFormIfRequired(
+      [callback, shownNow](const std::optional<Services::ConsentError>& formError) {
+        OnConsentFormDismissed(formError, shownNow, callback);
+      });
 }
 
 void ConsentFormService::ForceRequestGDPRConsent(ConsentResultAction callback) {
@@ -69,7 +72,7 @@ void ConsentFormService::ForceRequestGDPRConsent(ConsentResultAction callback) {
     return Continue(true, false, std::move(callback));
   }
   if (Client().IsConsentFormAvailable()) {
-    Client().ShowPrivacyOptionsForm([callback](std::optional<Services::ConsentError> formError) {
+    Client().ShowPrivacyOptionsForm([callback](const std::optional<Services::ConsentError>& formError) {
       OnConsentFormDismissed(formError, true, callback);
     });
     return;
@@ -85,7 +88,7 @@ void ConsentFormService::ShowFormAfterLoad(const std::optional<Services::Consent
     Platform::Log::Error("GDPR::ConsentFormService - " + loadError->Message);
     return Continue(true, false, std::move(callback));
   }
-  Client().ShowLoadedForm([callback](std::optional<Services::ConsentError> formError) {
+  Client().ShowLoadedForm([callback](const std::optional<Services::ConsentError>& formError) {
     OnConsentFormDismissed(formError, true, callback);
   });
 }

@@ -44,7 +44,7 @@ bool ConsentManager::IsConsentGranted() {
   std::string engineValue;
   try {
     engineValue = KelvorinPrefs::Get<std::string>(PURPOSE_CONSENT_KEY, std::string());
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // Without stored settings there is nothing to show beside it.
   }
   Platform::Log::Info(Format("GDPR::ConsentManager - granted: {0}, {1} value: '{2}' ({3})", granted,

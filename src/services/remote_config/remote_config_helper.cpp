@@ -35,7 +35,7 @@ RemoteConfigHelper& RemoteConfigHelper::Instance() {
   return instance;
 }
 
-void RemoteConfigHelper::Initialize(std::function<bool()> startAnalyticsVerification,
+void RemoteConfigHelper::Initialize(const std::function<bool()>& startAnalyticsVerification,
                                     std::function<void()> onInitialized) {
   ReadKeys();
   if (!startAnalyticsVerification || startAnalyticsVerification()) AnalyticsServiceHelper::StartAnalytics();
@@ -71,7 +71,7 @@ bool RemoteConfigHelper::StartRemoteConfigFetch() {
   Platform::Log::Info("StartingRemoteConfigurationFetch");
   updateInProgress_ = true;
   Client().FetchAsync(std::chrono::hours(0) + std::chrono::minutes(1) + std::chrono::seconds(0),
-                      [](Services::FetchTaskResult task) { Instance().OnFetchComplete(task); });
+                      [](const Services::FetchTaskResult& task) { Instance().OnFetchComplete(task); });
   return true;
 }
 

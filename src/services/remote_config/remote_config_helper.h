@@ -47,7 +47,8 @@ class RemoteConfigHelper {
 
   /// Called once, when the app manager is created. Reads the key set; starts analytics collection at once when
   /// `startAnalyticsVerification` is absent or answers true; then starts the start-up routine on the ad manager.
-  void Initialize(std::function<bool()> startAnalyticsVerification = {}, std::function<void()> onInitialized = {});
+  void Initialize(const std::function<bool()>& startAnalyticsVerification = {},
+                  std::function<void()> onInitialized = {});
   /// Starts a fetch unless the services are not initialised or one is running; true when it started.
   bool StartRemoteConfigFetch();
 

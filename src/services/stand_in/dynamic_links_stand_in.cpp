@@ -14,7 +14,8 @@ std::string KindOf(const std::string& link) {
   try {
     const auto query = GameUtils::GetUriQueryParams(link);
     if (const auto t = query.find("t"); t != query.end()) return t->second;
-  } catch (const Engine::FormatError&) {
+  } catch (const Engine::FormatError&) {  // NOLINT(bugprone-empty-catch)
+    // An unreadable query has no kind.
   }
   return {};
 }

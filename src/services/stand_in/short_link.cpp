@@ -69,7 +69,7 @@ std::string Make(std::string_view longLink) {
   try {
     const auto query = GameUtils::GetUriQueryParams(longLink);
     if (const auto t = query.find("t"); t != query.end()) kind = t->second;
-  } catch (const Engine::FormatError&) {
+  } catch (const Engine::FormatError&) {  // NOLINT(bugprone-empty-catch)
     // A query that cannot be read has no kind to show; the link itself travels all the same.
   }
   bool plain = !kind.empty();

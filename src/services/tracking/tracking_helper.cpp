@@ -12,7 +12,7 @@ namespace Kelvorin::SDK::Tracking {
 
 void TrackingHelper::Awake() { GetObject().SetName("TrackingHelper"); }
 
-bool TrackingHelper::RequestIDFA(Handler) {
+bool TrackingHelper::RequestIDFA(const Handler&) {
   Platform::Log::Info(Format("RequestingTrackingPermission: platform={0}", "LinuxPlayer"));
   return false;
 }

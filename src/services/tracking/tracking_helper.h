@@ -18,7 +18,7 @@ class TrackingHelper : public Engine::ComponentOf<TrackingHelper> {
   static inline std::optional<std::vector<Handler>> Handlers = std::vector<Handler>();
 
   /// Logs the request and answers false; the handler is not kept.
-  static bool RequestIDFA(Handler handler);
+  static bool RequestIDFA(const Handler& handler);
   /// Outside the editor: every handler with `status` parsed as a 16-bit number, then none are left.
   void SetAuthorizationStatus(std::string_view status);
 

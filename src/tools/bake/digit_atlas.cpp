@@ -80,7 +80,8 @@ Platform::Image BuildDigitAtlas(const DigitAtlasStyle& style) {
         const float texels = sum / static_cast<float>(scale * scale * scale);
         const float value = std::clamp(0.5F + texels / (2.0F * static_cast<float>(style.Spread)), 0.0F, 1.0F);
         const auto byte = static_cast<uint8_t>(std::lround(value * 255));
-        uint8_t* pixel = &atlas.Pixels[(static_cast<size_t>(y) * atlas.Width + digit * style.CellWidth + x) * 4];
+        const size_t column = static_cast<size_t>(digit) * style.CellWidth + x;
+        uint8_t* pixel = &atlas.Pixels[(static_cast<size_t>(y) * atlas.Width + column) * 4];
         pixel[0] = pixel[1] = pixel[2] = byte;
         pixel[3] = 255;
       }

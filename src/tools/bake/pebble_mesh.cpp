@@ -45,7 +45,9 @@ Outline TraceOutline(const ByteGrid& stone, int spokes) {
     const float angle = 2 * std::numbers::pi_v<float> * i / spokes;
     const Vector2 direction{std::cos(angle), std::sin(angle)};
     float farthest = 0;
-    for (float r = 0; r < reach; r += 0.25F) {
+    // Quarter steps are exact in float, so counting them walks the same radii as adding them up.
+    for (int step = 0; static_cast<float>(step) * 0.25F < reach; ++step) {
+      const float r = static_cast<float>(step) * 0.25F;
       const Vector2 p = outline.Centre + direction * r;
       const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
       if (stone.Contains(x, y) && stone.At(x, y)) farthest = r;
@@ -169,7 +171,8 @@ PebbleMesh BuildPebble(const ByteGrid& stone, double unitsPerPixel, double viewX
 
 std::optional<Vector3> FrontPointAt(const PebbleMesh& mesh, Vector2 uv) {
   for (int t = 0; t < mesh.FrontTriangleCount; ++t) {
-    const uint32_t i0 = mesh.Triangles[3 * t], i1 = mesh.Triangles[3 * t + 1], i2 = mesh.Triangles[3 * t + 2];
+    const size_t at = static_cast<size_t>(t) * 3;
+    const uint32_t i0 = mesh.Triangles[at], i1 = mesh.Triangles[at + 1], i2 = mesh.Triangles[at + 2];
     const Vector2 t0 = mesh.UV[i0], t1 = mesh.UV[i1], t2 = mesh.UV[i2];
     const float area = Cross2(t0, t1, t2);
     if (area == 0 || std::isnan(area)) continue;

@@ -64,7 +64,9 @@ Engine::Vector2 BareUV(const AreaImage& reference) {
   size_t best = 0;
   for (size_t i = 0; i < field.Squared.Size(); ++i)
     if (field.Squared.Cells[i] > field.Squared.Cells[best]) best = i;
-  return {(best % reference.Width + 0.5F) / reference.Width, (best / reference.Width + 0.5F) / reference.Height};
+  const size_t width = static_cast<size_t>(reference.Width), column = best % width, row = best / width;
+  return {(static_cast<float>(column) + 0.5F) / static_cast<float>(reference.Width),
+          (static_cast<float>(row) + 0.5F) / static_cast<float>(reference.Height)};
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -89,6 +91,12 @@ std::string RockIdOf(const std::filesystem::path& svgFile) {
   return id;
 }
 
+/// Stops the bake: the hint of `area`, meant for `at` in the drawing, cannot be placed on the pebble.
+[[noreturn]] void RefuseHint(const RockSvg& svg, const LaidArea& area, Engine::Vector2 at, const std::string& why) {
+  throw Engine::FormatError(fmt::format("{}: area {} at ({:.0f}, {:.0f}) cannot be reached: {}",
+                                        svg.Place(svg.Shapes()[area.Shape].Line), area.Id, at.x, at.y, why));
+}
+
 std::vector<PlacedHint> PlaceOnMesh(const RockSvg& svg, const AreaLayout& layout, const AreaImage& reference,
                                     const std::vector<HintPoint>& hints, const PebbleMesh& mesh) {
   const Engine::CollisionMesh collider(mesh.Vertices, mesh.UV, mesh.Triangles);
@@ -98,20 +106,17 @@ std::vector<PlacedHint> PlaceOnMesh(const RockSvg& svg, const AreaLayout& layout
         std::find_if(hints.begin(), hints.end(), [&](const HintPoint& h) { return h.AreaIndex == area.Id; });
     const Engine::Vector2 at{static_cast<float>(svg.ViewX() + area.Roomiest.x * layout.UnitsPerPixel),
                              static_cast<float>(svg.ViewY() + area.Roomiest.y * layout.UnitsPerPixel)};
-    const auto refuse = [&](const std::string& why) {
-      throw Engine::FormatError(fmt::format("{}: area {} at ({:.0f}, {:.0f}) cannot be reached: {}",
-                                            svg.Place(svg.Shapes()[area.Shape].Line), area.Id, at.x, at.y, why));
-    };
-    if (hint == hints.end()) refuse("no texel of the reference image is its");
+    if (hint == hints.end()) RefuseHint(svg, area, at, "no texel of the reference image is its");
     const auto point = FrontPointAt(mesh, hint->UV);
-    if (!point) refuse("it lies off the pebble's face");
+    if (!point) RefuseHint(svg, area, at, "it lies off the pebble's face");
     const auto hit =
         collider.Raycast(Engine::Ray({point->x, point->y, point->z + 5}, {0, 0, -1}), Engine::Matrix4(1), 50);
-    if (!hit) refuse("a tap there misses the pebble");
+    if (!hit) RefuseHint(svg, area, at, "a tap there misses the pebble");
     const Engine::Vector2 uv = collider.TextureCoord(hit->Triangle, hit->Barycentric);
     const int tx = std::clamp(static_cast<int>(uv.x * reference.Width), 0, reference.Width - 1);
     const int ty = std::clamp(static_cast<int>(uv.y * reference.Height), 0, reference.Height - 1);
-    if (reference.At(tx, ty) != area.Id) refuse(fmt::format("a tap there lands on area {}", reference.At(tx, ty)));
+    if (reference.At(tx, ty) != area.Id)
+      RefuseHint(svg, area, at, fmt::format("a tap there lands on area {}", reference.At(tx, ty)));
     placed.push_back({*hint, *point});
   }
 
@@ -129,8 +134,9 @@ BakeReport BakeRock(const std::filesystem::path& svgFile, const std::filesystem:
   std::vector<std::string> names;
   std::vector<Rgb> colors;
   for (const SvgShape& shape : svg.Shapes()) {
-    const PaintPalette::Entry* entry = &palette.Nearest(shape.Color);
-    if (!shape.ColorName.empty() && !(entry = palette.Find(shape.ColorName)))
+    const PaintPalette::Entry* entry =
+        shape.ColorName.empty() ? &palette.Nearest(shape.Color) : palette.Find(shape.ColorName);
+    if (!entry)
       throw Engine::FormatError(fmt::format("{}: data-color names \"{}\", which the catalogue lacks",
                                             svg.Place(shape.Line), shape.ColorName));
     names.push_back(entry->Name);

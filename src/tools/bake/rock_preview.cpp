@@ -79,7 +79,10 @@ Platform::Image Shrink(const Platform::Image& image, int factor) {
         int sum = 0;
         for (int dy = 0; dy < factor; ++dy)
           for (int dx = 0; dx < factor; ++dx)
-            sum += image.Pixels[((static_cast<size_t>(y) * factor + dy) * image.Width + x * factor + dx) * 4 + c];
+            sum += image.Pixels[((static_cast<size_t>(y) * factor + dy) * image.Width +
+                                 static_cast<size_t>(x) * factor + dx) *
+                                    4 +
+                                c];
         small.Pixels[(static_cast<size_t>(y) * size + x) * 4 + c] = static_cast<uint8_t>(sum / (factor * factor));
       }
   return small;
@@ -93,7 +96,7 @@ void DrawNumbers(Platform::Image& image, const AreaLayout& layout, float u0, flo
   for (int y = 0; y < image.Height; ++y)
     for (int x = 0; x < image.Width; ++x) {
       const uint8_t* p = &image.Pixels[(static_cast<size_t>(y) * image.Width + x) * 4];
-      uint8_t* q = data + static_cast<ptrdiff_t>(y) * stride + x * 4;
+      uint8_t* q = data + static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4;
       q[0] = p[2], q[1] = p[1], q[2] = p[0], q[3] = 255;
     }
   cairo_surface_mark_dirty(surface);
@@ -118,7 +121,7 @@ void DrawNumbers(Platform::Image& image, const AreaLayout& layout, float u0, flo
   for (int y = 0; y < image.Height; ++y)
     for (int x = 0; x < image.Width; ++x) {
       uint8_t* p = &image.Pixels[(static_cast<size_t>(y) * image.Width + x) * 4];
-      const uint8_t* q = data + static_cast<ptrdiff_t>(y) * stride + x * 4;
+      const uint8_t* q = data + static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4;
       p[0] = q[2], p[1] = q[1], p[2] = q[0];
     }
   cairo_surface_destroy(surface);

@@ -89,8 +89,9 @@ class Reader {
   }
 
   int LineAt(ptrdiff_t offset) const {
-    return 1 + static_cast<int>(
-                   std::count(text_.begin(), text_.begin() + std::clamp<ptrdiff_t>(offset, 0, text_.size()), '\n'));
+    return 1 + static_cast<int>(std::count(
+                   text_.begin(),
+                   text_.begin() + std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(text_.size())), '\n'));
   }
 
   pugi::xml_node Parse(pugi::xml_document& document) {
@@ -221,7 +222,7 @@ class Reader {
   static std::string TransformChain(pugi::xml_node node) {
     std::string chain;
     for (; node && node.type() == pugi::node_element && std::string_view(node.name()) != "svg"; node = node.parent())
-      if (const auto transform = node.attribute("transform")) chain = std::string(transform.value()) + " " + chain;
+      if (const auto transform = node.attribute("transform")) chain.insert(0, std::string(transform.value()) + " ");
     return chain;
   }
 

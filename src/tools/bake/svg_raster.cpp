@@ -37,7 +37,8 @@ Grid<uint32_t> RenderSvg(const std::string& svgText, int size, const std::string
   Grid<uint32_t> pixels(size, size);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < size; ++y) std::memcpy(&pixels.At(0, y), data + static_cast<ptrdiff_t>(y) * stride, size * 4);
+  for (int y = 0; y < size; ++y)
+    std::memcpy(&pixels.At(0, y), data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(size) * 4);
   return pixels;
 }
 

@@ -46,7 +46,7 @@ void AppDebug::PromoteUserTime(int hours) {
   DateTime firstRun = DateTime::UtcNow();
   try {
     firstRun = GameUtils::StrToDate(KelvorinPrefs::Get<std::string>("FirstRunTime"));
-  } catch (const Engine::Failure&) {
+  } catch (const Engine::Failure&) {  // NOLINT(bugprone-empty-catch)
     // An absent or damaged first-run time ages from now.
   }
   firstRun = firstRun - TimeSpan::FromHours(hours);

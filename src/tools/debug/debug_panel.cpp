@@ -207,7 +207,7 @@ void DebugPanel::SetRemoteConfigInfo() {
   for (int n = 1; n <= 6; ++n) {
     const std::string key = "TestGroup" + std::to_string(n);
     const std::string value = RemoteConfigHelper::GetString(key, "nothing");
-    if (!value.empty() && value != "nothing") info += "\n" + key + " = " + value;
+    if (!value.empty() && value != "nothing") info.append("\n").append(key).append(" = ").append(value);
   }
   RCText->SetText(info);
 }
@@ -235,7 +235,7 @@ void DebugPanel::SetDebugOption(int index) {
   NotificationPanel::ShowNotification("Please restart for debug level to take effect.");
 }
 
-void DebugPanel::SetToggleInGroup(Engine::Handle<Engine::Toggle> toggle) {
+void DebugPanel::SetToggleInGroup(const Engine::Handle<Engine::Toggle>& toggle) {
   Engine::Toggle* own = toggle.Get();
   if (!own) return;
   Engine::Transform* parent = own->GetTransform().Parent();
@@ -258,7 +258,7 @@ void DebugPanel::UnlockAllCards() {
   if (PlonketCreateData* data = PlonketCreateData::Instance()) data->UnlockAll();
 }
 
-void DebugPanel::OnSetMaterialPath(std::string path) {
+void DebugPanel::OnSetMaterialPath(const std::string& path) {
   Platform::Log::Info("Setting material path to: '" + path + "'");
 }
 

@@ -74,12 +74,12 @@ class DebugPanel : public Engine::ComponentOf<DebugPanel> {
   /// 0 stores no debug level, 1 the panel level; either way the tester is asked to restart.
   void SetDebugOption(int index);
   /// Keeps exactly one toggle on below the toggle's parent.
-  void SetToggleInGroup(Engine::Handle<Engine::Toggle> toggle);
+  void SetToggleInGroup(const Engine::Handle<Engine::Toggle>& toggle);
   void OnSkipPointerDown() { SkipPressed = true; }
   void OnSkipPointerUp() { SkipPressed = false; }
   void NextAlbumSeries();
   void UnlockAllCards();
-  void OnSetMaterialPath(std::string path);
+  void OnSetMaterialPath(const std::string& path);
 
  protected:
   void Awake() override;

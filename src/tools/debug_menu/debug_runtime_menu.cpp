@@ -49,7 +49,7 @@ void DebugRuntimeMenu::RequestCurrentPaintPaint() {
 
 namespace Tessary {
 
-void DebugRuntimeMenu::ShowPanel(std::string name) {
+void DebugRuntimeMenu::ShowPanel(const std::string& name) {
   if (!PanelsRoot) return;
   for (Engine::Transform* child : PanelsRoot->GetTransform().Children()) {
     Engine::Object& panel = child->GetObject();

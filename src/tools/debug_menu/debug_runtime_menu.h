@@ -30,7 +30,7 @@ class DebugRuntimeMenu : public Kelvorin::SDK::SingletonComponent<DebugRuntimeMe
   void RequestCurrentPaintPaint();
   /// The menu's buttons open its panels by name: the named child of `PanelsRoot` shows and the others hide; the
   /// name of the panel already open closes it.
-  void ShowPanel(std::string name);
+  void ShowPanel(const std::string& name);
 
  protected:
   void Awake() override;

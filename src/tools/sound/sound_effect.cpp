@@ -59,7 +59,7 @@ Signal RenderEffect(const nlohmann::json& source) {
       loop ? static_cast<size_t>(source.at("length").get<double>() * rate) : end + (room ? rate * 2 : 0);
   Signal signal(rate, frames);
   for (const auto& [mono, layer] : voices)
-    signal.Add(mono, static_cast<int64_t>(layer->value("at", 0.0) * rate), 1, layer->value("pan", 0.0F), loop);
+    signal.Add(mono, static_cast<int64_t>(layer->value("at", 0.0) * rate), 1.0F, layer->value("pan", 0.0F), loop);
   if (room) AddRoom(signal, source["reverb"], loop);
   if (!loop) {
     // Cut the silent end, then let the last millisecond fall to nothing.

@@ -109,7 +109,7 @@ void ColorPalette::ChooseFirstColor() {
   if (ElementNamePanel* label = NamePanel.Get()) label->Reset();
 }
 
-void ColorPalette::SetColor(std::shared_ptr<CreateElementPlonketColor> color, bool user) {
+void ColorPalette::SetColor(const std::shared_ptr<CreateElementPlonketColor>& color, bool user) {
   Color = color;
   if (color)
     if (const auto group = color->Group()) cachedColors_[group.get()] = color;
@@ -121,12 +121,12 @@ void ColorPalette::SetColor(std::shared_ptr<CreateElementPlonketColor> color, bo
   PlayClick();
 }
 
-bool ColorPalette::ColorCaptured(std::shared_ptr<CreateElementPlonketColor> color) {
+bool ColorPalette::ColorCaptured(const std::shared_ptr<CreateElementPlonketColor>& color) {
   if (color) {
     Components::Managers::AppManagerAnalytics::AnalyticsEvent("ColorPicker", {{"color", color->Name()}});
     ScrollToGroup(color->Group(), false, false, true);
   }
-  SetColor(std::move(color), false);
+  SetColor(color, false);
   return false;
 }
 

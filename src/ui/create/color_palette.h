@@ -63,10 +63,11 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   void SetIsActive(bool active);
 
   /// Makes the colour current and marks its button; `user` when the player chose it (hides the cover, clicks).
-  void SetColor(std::shared_ptr<CreateElementPlonketColor> color, bool user);
+  void SetColor(const std::shared_ptr<CreateElementPlonketColor>& color, bool user);
   /// Brings the first header of the group to the centre, at once or animated; `showName` shows its label, forced
   /// for the player's own request.
-  void ScrollToGroup(std::shared_ptr<CreateElementColorGroup> group, bool user, bool instantScroll, bool showName);
+  void ScrollToGroup(const std::shared_ptr<CreateElementColorGroup>& group, bool user, bool instantScroll,
+                     bool showName);
   /// The list centred another header: its group's colours show and a colour of that group becomes current.
   void ChangeGroupHeader(Engine::Object* header);
   /// The same for the list's element at `index`, as the list announces it.
@@ -79,10 +80,10 @@ class ColorPalette : public Engine::ComponentOf<ColorPalette> {
   /// The list's scroll notification.
   void OnScrollMoved(Engine::Vector2) { OnScroll(); }
   /// Selects the category's tab; `scrollTo` brings its third visible group to the centre.
-  void SetCategory(std::shared_ptr<CreateElementColorCategory> category, bool scrollTo);
+  void SetCategory(const std::shared_ptr<CreateElementColorCategory>& category, bool scrollTo);
 
   /// A colour picked from the rock becomes current with its group centred. Always false.
-  bool ColorCaptured(std::shared_ptr<CreateElementPlonketColor> color);
+  bool ColorCaptured(const std::shared_ptr<CreateElementPlonketColor>& color);
   /// Told after each fill of the player, undo and redo included. Nothing while the palette is closed; a layer
   /// other than 1 throws InvalidOperationError.
   void UserPainted(const PaintHit& hit);

@@ -124,7 +124,7 @@ bool ColorPalette::IsScrolling() const {
   return scroll && (scroll->IsDragging() || glm::length(scroll->Velocity()) > 0.01F);
 }
 
-void ColorPalette::ScrollToGroup(std::shared_ptr<CreateElementColorGroup> group, bool user, bool instantScroll,
+void ColorPalette::ScrollToGroup(const std::shared_ptr<CreateElementColorGroup>& group, bool user, bool instantScroll,
                                  bool showName) {
   if (!group) return;
   if (showName)
@@ -213,7 +213,7 @@ void ColorPalette::OnScroll() {
   if (useCategories) SetCategory(group->Category(), false);
 }
 
-void ColorPalette::SetCategory(std::shared_ptr<CreateElementColorCategory> category, bool scrollTo) {
+void ColorPalette::SetCategory(const std::shared_ptr<CreateElementColorCategory>& category, bool scrollTo) {
   if (!category) return;
   currentCategory = category;
   for (const auto& entry : categoryTabs)

@@ -133,7 +133,7 @@ void GiftCreatePanel::ClearSelection(const Engine::Handle<Engine::Object>& list)
     if (auto* frame = entry->GetObject().GetComponent<Engine::Image>()) frame->SetEnabled(false);
 }
 
-void GiftCreatePanel::PickColor(Engine::Handle<Engine::Image> image, bool ribbon) {
+void GiftCreatePanel::PickColor(const Engine::Handle<Engine::Image>& image, bool ribbon) {
   if (!image) return;
   const Engine::Color color = Opaque(image->Color());
   (ribbon ? ribbonColor : boxColor) = color;
@@ -144,9 +144,9 @@ void GiftCreatePanel::PickColor(Engine::Handle<Engine::Image> image, bool ribbon
   ShowObject(ribbon ? RibbonColorNextButton : BoxColorNextButton, true);
 }
 
-void GiftCreatePanel::OnChangeBoxColor(Engine::Handle<Engine::Image> image) { PickColor(std::move(image), false); }
+void GiftCreatePanel::OnChangeBoxColor(const Engine::Handle<Engine::Image>& image) { PickColor(image, false); }
 
-void GiftCreatePanel::OnChangeRibbonColor(Engine::Handle<Engine::Image> image) { PickColor(std::move(image), true); }
+void GiftCreatePanel::OnChangeRibbonColor(const Engine::Handle<Engine::Image>& image) { PickColor(image, true); }
 
 Engine::Routine GiftCreatePanel::ChangeColorCR(Engine::Color color, std::string prefix, float duration) {
   std::vector<Engine::Image*> images;
@@ -213,7 +213,7 @@ void GiftCreatePanel::CreateGiftCallback(bool result) {
   BackToPlay();
 }
 
-void GiftCreatePanel::OnShare(std::string type) {
+void GiftCreatePanel::OnShare(const std::string& type) {
   clickedShare = true;
   if (AppManager* app = AppManager::Instance()) app->OnShareRecording(type);
 }

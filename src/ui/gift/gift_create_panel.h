@@ -63,14 +63,14 @@ class GiftCreatePanel : public Engine::ComponentOf<GiftCreatePanel> {
   void Show(std::shared_ptr<PlonketData> data, bool fromPlay);
 
   /// A box colour button, passing its colour image.
-  void OnChangeBoxColor(Engine::Handle<Engine::Image> image);
+  void OnChangeBoxColor(const Engine::Handle<Engine::Image>& image);
   void OnChangeBoxColorNext();
   /// A ribbon colour button, passing its colour image.
-  void OnChangeRibbonColor(Engine::Handle<Engine::Image> image);
+  void OnChangeRibbonColor(const Engine::Handle<Engine::Image>& image);
   /// Makes the link.
   void OnChangeRibbonColorNext();
   /// A share target button of the share step.
-  void OnShare(std::string type);
+  void OnShare(const std::string& type);
   /// The close button.
   void OnCancel();
   /// The result of the link request; nothing while hidden.
@@ -89,7 +89,7 @@ class GiftCreatePanel : public Engine::ComponentOf<GiftCreatePanel> {
   /// seconds; at once for none.
   Engine::Routine ChangeColorCR(Engine::Color color, std::string prefix, float duration);
   Engine::Routine DelayedShowBusyClose();
-  void PickColor(Engine::Handle<Engine::Image> image, bool ribbon);
+  void PickColor(const Engine::Handle<Engine::Image>& image, bool ribbon);
   void ClearSelection(const Engine::Handle<Engine::Object>& list);
   void FireGift(const char* trigger);
   void BackToPlay();

@@ -67,7 +67,6 @@ class GiftReceivePanel : public Engine::ComponentOf<GiftReceivePanel> {
   /// Shows the waiting gift's rock with its play menu, as the box's tap does.
   void PopTheGift();
 
- private:
   void Paint(const char* top, const char* bottom, Engine::Color color);
 };
 

@@ -43,6 +43,7 @@ void RatioFixWithAnimator::OnEnable() {
   if (AdManager* ads = AdManager::Instance()) ads->ForceUpdateBannerView();
   // Highest ratio first; equal ratios keep their listed order.
   std::vector<std::pair<State, size_t>> ordered;
+  ordered.reserve(states.size());
   for (size_t i = 0; i < states.size(); ++i) ordered.emplace_back(states[i], i);
   std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
     return a.first.ratio != b.first.ratio ? a.first.ratio > b.first.ratio : a.second < b.second;

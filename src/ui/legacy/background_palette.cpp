@@ -108,8 +108,8 @@ CreateElementButton* BackgroundPalette::ButtonOf(const CreateElementBackground& 
   return nullptr;
 }
 
-void BackgroundPalette::ScrollToBackground(std::shared_ptr<CreateElementBackground> bg, bool user, bool instantScroll,
-                                           bool showName) {
+void BackgroundPalette::ScrollToBackground(const std::shared_ptr<CreateElementBackground>& bg, bool user,
+                                           bool instantScroll, bool showName) {
   if (!bg) return;
   if (showName) NamePanel->Show(bg, user);
   if (user) {

@@ -47,7 +47,8 @@ class BackgroundPalette : public Engine::ComponentOf<BackgroundPalette> {
   /// Fills the list; with `scrollTo` the list goes to it at once on the next frame, without naming it.
   void Refresh(std::shared_ptr<CreateElementBackground> scrollTo);
   /// Brings the button of `bg` to the centre. `user` clicks, or stops for a background locked in the album.
-  void ScrollToBackground(std::shared_ptr<CreateElementBackground> bg, bool user, bool instantScroll, bool showName);
+  void ScrollToBackground(const std::shared_ptr<CreateElementBackground>& bg, bool user, bool instantScroll,
+                          bool showName);
   /// A tap on a background button: marks it and sets its background. Ignored until the palette has opened.
   void ChangeBackgroundButton(CreateElementButton* button);
   /// Gives the painting being made the background, when there is one, and marks the background as used.

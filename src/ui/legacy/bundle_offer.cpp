@@ -100,7 +100,7 @@ void BundleOffer::PromoteUserTime(int hours) {
   try {
     created = created - TimeSpan::FromHours(hours);
     used = used - TimeSpan::FromHours(hours);
-  } catch (const Engine::RangeError&) {
+  } catch (const Engine::RangeError&) {  // NOLINT(bugprone-empty-catch)
     // The date would leave the calendar: it and the ones after it keep their values.
   }
   Save();

@@ -43,7 +43,7 @@ void UnlockedSeriesPlonket::Awake() {
   rt = GetObject().GetComponent<Engine::RectTransform>();
 }
 
-void UnlockedSeriesPlonket::SetPlonket(std::shared_ptr<CreateElementPlonketProto> element) {
+void UnlockedSeriesPlonket::SetPlonket(const std::shared_ptr<CreateElementPlonketProto>& element) {
   if (!element) {
     GetObject().SetActive(false);
     return;

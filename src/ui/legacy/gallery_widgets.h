@@ -31,7 +31,7 @@ class UnlockedSeriesPlonket : public Engine::ComponentOf<UnlockedSeriesPlonket> 
   bool animPrev = false;
 
   /// Shows the element's button picture, half the picture's width wide and 100 high; none hides the icon.
-  void SetPlonket(std::shared_ptr<CreateElementPlonketProto> element);
+  void SetPlonket(const std::shared_ptr<CreateElementPlonketProto>& element);
 
  protected:
   void Awake() override;

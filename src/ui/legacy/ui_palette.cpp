@@ -17,7 +17,7 @@ void UIPalette::Refresh() {
   colorsByID.clear();
   for (ColorPreset& preset : colors) {
     std::string id = preset.id.empty() ? "mycolor" : preset.id;
-    while (colorsByID.contains(id)) id = "_" + id;
+    while (colorsByID.contains(id)) id.insert(0, "_");
     preset.id = id;
     colorsByID[id] = preset.color;
   }

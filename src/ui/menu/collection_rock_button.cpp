@@ -77,6 +77,8 @@ CollectionRockButton& CollectionRockButton::Disable() {
   return *this;
 }
 
+// The pointer listeners take the event data by value, as the pointer events pass it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void CollectionRockButton::HandlePointerDown(Engine::PointerEventData) {
   GetTransform().SetLocalScale(Engine::Vector3(0.95F));
 }
@@ -88,5 +90,6 @@ void CollectionRockButton::HandlePointerUp(Engine::PointerEventData) {
 void CollectionRockButton::HandlePointerExit(Engine::PointerEventData) {
   GetTransform().SetLocalScale(Engine::Vector3(1));
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace Tessary

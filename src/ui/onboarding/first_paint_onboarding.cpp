@@ -40,6 +40,7 @@ void FirstPaintOnboarding::Initialize() {
     session->PaintingStarted.AddListener(this, &FirstPaintOnboarding::StartEvent);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener of UserPaintedArea, which passes its hit by value
 void FirstPaintOnboarding::HandlePainted(PaintHit /*hit*/) { _userPaintedArea = true; }
 
 void FirstPaintOnboarding::StartEvent(PlonketCreate::PaintingType /*type*/) {

@@ -47,7 +47,7 @@ void HintOnboarding::Initialize() {
   if (PaintByNumbersManager* numbers = PaintByNumbersManager::Instance())
     numbers->ColorSelected.AddListener(*this, [this] { ResetTimer(false); });
   if (TessaryManager* manager = TessaryManager::Instance())
-    manager->UserPaintedArea.AddListener(*this, [this](PaintHit) { ResetTimer(false); });
+    manager->UserPaintedArea.AddListener(*this, [this](const PaintHit&) { ResetTimer(false); });
   if (PlonketCreate* session = PlonketCreate::Instance()) {
     session->PaintingStarted.AddListener(*this, [this](PlonketCreate::PaintingType) { PaintingStarted(); });
     session->PaintingCompleteStarting.AddListener(*this, [this](PlonketCreate::PaintingType) { PaintingComplete(); });

@@ -59,7 +59,7 @@ void CreateElementButton::Describe(Engine::Fields<CreateElementButton>& fields) 
       .Operation("SetColorGroup", &CreateElementButton::SetColorGroup);
 }
 
-void CreateElementButton::SetElementData(std::shared_ptr<CreateElement> element, std::string_view namePrefix,
+void CreateElementButton::SetElementData(const std::shared_ptr<CreateElement>& element, std::string_view namePrefix,
                                          bool keepName) {
   if (element == createElement) return;
   BindAnimation();
@@ -119,7 +119,7 @@ void CreateElementButton::BindGroup(const std::shared_ptr<CreateElementColorGrou
   }
 }
 
-void CreateElementButton::SetPlonketColorData(std::shared_ptr<CreateElementPlonketColor> color) {
+void CreateElementButton::SetPlonketColorData(const std::shared_ptr<CreateElementPlonketColor>& color) {
   createElement = color;
   if (!color) return;
   if (Engine::Image* pattern = ChildImage(image, "Image")) {
@@ -143,7 +143,7 @@ void CreateElementButton::SetPlonketColorName(const std::string& colorName) {
     Platform::Log::Warning("CreateElementButton: no catalogue colour named " + colorName + " [" + Name() + "]");
     return;
   }
-  SetElementData(std::move(color));
+  SetElementData(color);
 }
 
 void CreateElementButton::SetBackgroundData(std::shared_ptr<CreateElementBackground> background) {

@@ -49,11 +49,12 @@ class CreateElementButton : public Engine::ComponentOf<CreateElementButton> {
   /// Binds an element and names the button "<prefix>-<element name>": the kind's own prefix, or `namePrefix` for
   /// other kinds, which then name the button only when given one. `keepName` keeps the object's name. Rebinding
   /// the element already bound changes nothing.
-  void SetElementData(std::shared_ptr<CreateElement> element, std::string_view namePrefix = {}, bool keepName = false);
+  void SetElementData(const std::shared_ptr<CreateElement>& element, std::string_view namePrefix = {},
+                      bool keepName = false);
   /// Binds a paint colour: "Image" shows its pattern (the catalogue's empty sprite without one) tinted with its
   /// first colour, "Image2" its second colour, both opaque; the overlay is its group's; "Appear" fires unless the
   /// animator is in "AlmostStarted".
-  void SetPlonketColorData(std::shared_ptr<CreateElementPlonketColor> color);
+  void SetPlonketColorData(const std::shared_ptr<CreateElementPlonketColor>& color);
   /// Binds the catalogue's paint colour of that name, for buttons that scene data gives a fixed colour; an unknown
   /// name, or no catalogue, is a logged warning and binds nothing.
   void SetPlonketColorName(const std::string& colorName);

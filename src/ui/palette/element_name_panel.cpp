@@ -27,7 +27,9 @@ void ElementNamePanel::Awake() {
 }
 
 bool ElementNamePanel::Show(const std::shared_ptr<CreateElement>& element, bool forceName) {
-  if (!element || !element->buttonLabel) return false;
+  if (!element) return false;
+  const auto& label = element->buttonLabel;
+  if (!label) return false;
   if (!forceName && !calledFirst) {
     calledFirst = true;
     return false;
@@ -35,8 +37,8 @@ bool ElementNamePanel::Show(const std::shared_ptr<CreateElement>& element, bool 
   calledFirst = true;
   SetState(State::FADE_IN);
   Engine::Text* text = Text.Get();
-  if (!text || text->Content() == *element->buttonLabel) return false;
-  text->SetText(*element->buttonLabel);
+  if (!text || text->Content() == *label) return false;
+  text->SetText(*label);
   return true;
 }
 

@@ -79,7 +79,8 @@ void LockedRockProgressPanel::Prepare() {
     home->SetActive(Kelvorin::SDK::RemoteConfigHelper::GetInt("PlayContinueMode", 0) == 2);
 }
 
-void LockedRockProgressPanel::Show(std::shared_ptr<RockData> target, std::shared_ptr<ThemedRockCollection> collection,
+void LockedRockProgressPanel::Show(const std::shared_ptr<RockData>& target,
+                                   std::shared_ptr<ThemedRockCollection> collection,
                                    std::function<void()> continuation) {
   onContinue = std::move(continuation);
   GetObject().SetActive(true);

@@ -41,7 +41,7 @@ class LockedRockProgressPanel : public Kelvorin::SDK::SingletonComponent<LockedR
 
   /// Shows the progress of `collection` toward `target`, its lock target; `onContinue` runs when the player goes
   /// on. Each call replaces the continue button's listeners, so a tap runs only the latest continuation.
-  void Show(std::shared_ptr<RockData> target, std::shared_ptr<ThemedRockCollection> collection,
+  void Show(const std::shared_ptr<RockData>& target, std::shared_ptr<ThemedRockCollection> collection,
             std::function<void()> onContinue);
   /// The continue button: the gallery interstitial, then `ContinueAfterAd`; at once when no ad shows.
   void ContinueClicked();

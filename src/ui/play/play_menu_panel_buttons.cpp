@@ -145,7 +145,7 @@ void PlayMenuPanel::HandleContinueButtonPressed() {
   }
   GetObject().SetActive(false);
   if (Engine::Object* rock = TessaryManager::CurrentRock().Get()) rock->SetActive(false);
-  progress->Show(std::move(target), collection, [self = Engine::Handle<PlayMenuPanel>(this)] {
+  progress->Show(target, collection, [self = Engine::Handle<PlayMenuPanel>(this)] {
     if (PlayMenuPanel* menu = self.Get()) menu->OnContinue();
   });
 }

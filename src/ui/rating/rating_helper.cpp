@@ -39,15 +39,16 @@ Engine::Routine RatingHelper::InAppReview() {
   auto requested = std::make_shared<std::optional<Services::ReviewRequestAnswer>>();
   review.RequestReviewFlow([requested](const Services::ReviewRequestAnswer& answer) { *requested = answer; });
   co_await Engine::WaitUntil{[requested] { return requested->has_value(); }};
-  if (!(*requested)->Ok()) {
-    Platform::Log::Warning("requestFlowOperation error: " + (*requested)->Error);
+  const Services::ReviewRequestAnswer& answer = requested->value();
+  if (!answer.Ok()) {
+    Platform::Log::Warning("requestFlowOperation error: " + answer.Error);
     FromStorePage();
     co_return;
   }
   auto launched = std::make_shared<std::optional<std::string>>();
-  review.LaunchReviewFlow((*requested)->Info, [launched](const std::string& error) { *launched = error; });
+  review.LaunchReviewFlow(answer.Info, [launched](const std::string& error) { *launched = error; });
   co_await Engine::WaitUntil{[launched] { return launched->has_value(); }};
-  if (!(*launched)->empty()) FromStorePage();
+  if (!launched->value().empty()) FromStorePage();
 }
 
 }  // namespace Tessary

@@ -125,7 +125,7 @@ void AboutPanel::OnRate() {
   AppManager::AnalyticsEvent("RatingTapInSettings", Services::AnalyticsData{});
 }
 
-void AboutPanel::ChangeLanguage(Engine::Handle<Engine::Toggle> toggle) {
+void AboutPanel::ChangeLanguage(const Engine::Handle<Engine::Toggle>& toggle) {
   if (!toggle) return;
   Engine::Localization& localization = AppManager::Localization();
   localization.SetLanguage(toggle->Name());

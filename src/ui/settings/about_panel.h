@@ -56,7 +56,7 @@ class AboutPanel : public Engine::ComponentOf<AboutPanel> {
   /// The store's rating page.
   void OnRate();
   /// The texts switch to the toggle's language, which becomes the only toggle on and the stored choice.
-  void ChangeLanguage(Engine::Handle<Engine::Toggle> toggle);
+  void ChangeLanguage(const Engine::Handle<Engine::Toggle>& toggle);
   /// `ChangeLanguage` with the language toggle of that name, for the toggles' scene listeners; nothing for a name
   /// no toggle has.
   void ChangeLanguageNamed(const std::string& toggleName);

@@ -197,7 +197,7 @@ void ShareImagePanel::Close() {
   if (!adShown) PlonketUI::BusyPanelHide();
 }
 
-void ShareImagePanel::OnShare(std::string shareType) {
+void ShareImagePanel::OnShare(const std::string& shareType) {
   if (AppManager* app = AppManager::Instance()) app->OnShareRecording(shareType);
 }
 

@@ -65,7 +65,7 @@ class ShareImagePanel : public Engine::ComponentOf<ShareImagePanel> {
   /// Closes the panel; from the second panel ever opened on, the share-done ad may follow.
   void Close();
   /// A share-target button: hands `shareType` to the share sheet.
-  void OnShare(std::string shareType);
+  void OnShare(const std::string& shareType);
   void OnSave();
   void OnSetWallpaper();
   /// Forgets both pictures.

@@ -68,5 +68,16 @@ TEST_F(LoggingTest, NullGuardsNameTheType) {
   EXPECT_THROW(Ext::ThrowIfNull(Engine::Handle<HintSystemManager>()), Engine::NullError);
 }
 
+TEST_F(LoggingTest, AGuardedTemporaryLivesAsLongAsItsReference) {
+  namespace Ext = Extended::Common::Extensions;
+  auto& hints = Engine::Object::Create("Hints").AddComponent<HintSystemManager>();
+  const auto& number = Ext::ThrowIfNull(std::make_shared<int>(7), "no number");
+  const auto& other = SDK::Utilities::ObjectUtils::ThrowIfNull(std::make_shared<int>(8));
+  const auto& handle = Ext::ThrowIfNull(Engine::Handle<HintSystemManager>(&hints));
+  EXPECT_EQ(*number, 7);
+  EXPECT_EQ(*other, 8);
+  EXPECT_EQ(handle.Get(), &hints);
+}
+
 }  // namespace
 }  // namespace Kelvorin

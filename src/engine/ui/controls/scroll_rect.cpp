@@ -182,13 +182,11 @@ void ScrollRect::LateUpdate() {
     Vector2 position = content->AnchoredPosition();
     const bool axes[2] = {horizontal_, vertical_};
     for (int axis = 0; axis < 2; ++axis) {
-      if (!axes[axis]) {
-        velocity_[axis] = 0;
-      } else if (movement_ == ScrollMovement::Elastic && offset[axis] != 0) {
+      if (axes[axis] && movement_ == ScrollMovement::Elastic && offset[axis] != 0) {
         float speed = velocity_[axis];
         position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, dt);
         velocity_[axis] = std::abs(speed) < 1 ? 0 : speed;
-      } else if (inertia_) {
+      } else if (axes[axis] && inertia_) {
         velocity_[axis] *= std::pow(deceleration_, dt);
         if (std::abs(velocity_[axis]) < 1) velocity_[axis] = 0;
         position[axis] += velocity_[axis] * dt;

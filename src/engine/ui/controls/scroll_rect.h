@@ -32,10 +32,10 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   static void Describe(Fields<ScrollRect>& fields);
 
   Handle<RectTransform> Content() const { return content_; }
-  void SetContent(Handle<RectTransform> content) { content_ = content; }
+  void SetContent(Handle<RectTransform> content) { content_ = std::move(content); }
   /// The visible area; the object's own rectangle when none.
   Handle<RectTransform> Viewport() const { return viewport_; }
-  void SetViewport(Handle<RectTransform> viewport) { viewport_ = viewport; }
+  void SetViewport(Handle<RectTransform> viewport) { viewport_ = std::move(viewport); }
   bool Horizontal() const { return horizontal_; }
   void SetHorizontal(bool value) { horizontal_ = value; }
   bool Vertical() const { return vertical_; }

@@ -38,7 +38,7 @@ void Selectable::SetTransition(SelectableTransition transition) {
 
 void Selectable::SetTargetGraphic(Handle<Graphic> graphic) {
   if (Graphic* old = target_.Get(); old && transition_ == SelectableTransition::ColorTint) old->SetColor(baseColor_);
-  target_ = graphic;
+  target_ = std::move(graphic);
   TakeGraphic();
   Show(now_);
 }

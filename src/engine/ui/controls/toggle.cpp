@@ -14,14 +14,14 @@ void Toggle::Describe(Fields<Toggle>& fields) {
 }
 
 void Toggle::SetGraphic(Handle<Engine::Graphic> graphic) {
-  graphic_ = graphic;
+  graphic_ = std::move(graphic);
   ShowGraphic();
 }
 
 void Toggle::SetGroup(Handle<ToggleGroup> group) {
   if (group == group_) return;
   if (ToggleGroup* old = group_.Get()) old->Unregister(*this);
-  group_ = group;
+  group_ = std::move(group);
   if (ToggleGroup* joined = group_.Get(); joined && IsActiveAndEnabled()) {
     joined->Register(*this);
     if (isOn_) joined->NotifyToggleOn(*this, true);

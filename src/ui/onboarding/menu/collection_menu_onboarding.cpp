@@ -187,8 +187,11 @@ Engine::Routine CollectionMenuOnboarding::Spotlight(std::shared_ptr<RockData> ro
   }
 }
 
+// The handles come as copies: the listener that calls this goes with the copy it destroys.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void CollectionMenuOnboarding::SelectSource(Engine::Handle<CollectionRockButton> copy,
                                             Engine::Handle<CollectionRockButton> source) {
+  // NOLINTEND(performance-unnecessary-value-param)
   if (copy) Engine::Object::Destroy(copy->GetObject());
   if (Engine::CanvasGroup* overlay = Background.Get()) {
     overlay->SetAlpha(0);
