@@ -64,8 +64,8 @@ void TextureScaler::scale(Engine::Texture& texture, int width, int height, bool 
   texture = std::move(*scaledCopy(texture, width, height, flipX, flipY, mode));
 }
 
-std::shared_ptr<Engine::Texture> TextureScaler::scaledCopy(Engine::Texture& texture, int width, int height,
-                                                           bool flipX, bool flipY, Engine::FilterMode mode) {
+std::shared_ptr<Engine::Texture> TextureScaler::scaledCopy(Engine::Texture& texture, int width, int height, bool flipX,
+                                                           bool flipY, Engine::FilterMode mode) {
   const Engine::FilterMode filter = texture.Filter();
   texture.SetFilter(mode);
   std::vector<Engine::Color32> pixels;
@@ -77,7 +77,8 @@ std::shared_ptr<Engine::Texture> TextureScaler::scaledCopy(Engine::Texture& text
   }
   texture.SetFilter(filter);
   auto copy = Engine::Texture::Create(
-      width, height, {.Format = texture.Format(), .Filter = mode, .Wrap = texture.Wrap(), .Mipmaps = texture.HasMipmaps()});
+      width, height,
+      {.Format = texture.Format(), .Filter = mode, .Wrap = texture.Wrap(), .Mipmaps = texture.HasMipmaps()});
   copy->SetPixels(pixels);
   copy->Apply();
   return copy;
