@@ -21,7 +21,7 @@
 namespace Platform {
 namespace {
 
-long ResidentBytes() {
+[[maybe_unused]] long ResidentBytes() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * sysconf(_SC_PAGESIZE);
@@ -30,7 +30,7 @@ long ResidentBytes() {
 // Seen from outside, so that the compiler keeps every block and its pages.
 void* volatile lastBlock = nullptr;
 
-void* Touched(std::size_t bytes) {
+[[maybe_unused]] void* Touched(std::size_t bytes) {
   void* block = std::malloc(bytes);
   std::memset(block, 1, bytes);
   lastBlock = block;
