@@ -8,7 +8,6 @@
 #include "engine/render/render_target_scope.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
-#include "foundation/capture/texture_scaler.h"
 #include "foundation/hooks/app_hooks.h"
 
 namespace GameUtils {
@@ -95,26 +94,6 @@ std::shared_ptr<Engine::Texture> RenderToTexture(Engine::Camera& camera, int wid
   target->SetPixels(pixels);
   target->Apply();
   return target;
-}
-
-std::shared_ptr<Engine::Texture> RenderScaledToTexture(Engine::Camera& camera, int width, int height,
-                                                       const std::vector<std::string>* layerNames, int outputWidth,
-                                                       int outputHeight, Engine::FilterMode filter) {
-  Engine::Graphics& graphics = Engine::SceneRenderer::Current().Graphics();
-  const auto temporary = graphics.GetTemporary({.Width = width, .Height = height, .Depth = true});
-  std::shared_ptr<Engine::Texture> scaled;
-  try {
-    const CameraState restore(camera);
-    if (layerNames) camera.CullingMask = Engine::LayerMask(GetCullingMask(*layerNames));
-    camera.TargetTexture = temporary;
-    camera.Render();
-    scaled = TextureScaler::scaledCopy(*temporary->ColorTexture(), outputWidth, outputHeight, false, false, filter);
-  } catch (...) {
-    graphics.ReleaseTemporary(temporary);
-    throw;
-  }
-  graphics.ReleaseTemporary(temporary);
-  return scaled;
 }
 
 std::uint32_t GetCullingMask(const std::vector<std::string>& layerNames) {

@@ -7,7 +7,6 @@
 
 namespace Engine {
 class Camera;
-enum class FilterMode;
 class Texture;
 struct Sprite;
 }  // namespace Engine
@@ -23,13 +22,6 @@ namespace GameUtils {
 std::shared_ptr<Engine::Texture> RenderToTexture(Engine::Camera& camera, int width, int height,
                                                  const std::vector<std::string>* layerNames,
                                                  std::shared_ptr<Engine::Texture> target, bool transparent);
-
-/// What `RenderToTexture` into a new transparent texture followed by `TextureScaler::scale` to `outputWidth` x
-/// `outputHeight` with `filter` gives, scaled from the render target itself: the full-size picture never leaves the
-/// GPU, which spares its read-back, its CPU copy and its upload (48 MB for a 2048 x 2048 render).
-std::shared_ptr<Engine::Texture> RenderScaledToTexture(Engine::Camera& camera, int width, int height,
-                                                       const std::vector<std::string>* layerNames, int outputWidth,
-                                                       int outputHeight, Engine::FilterMode filter);
 
 /// Bit (layer index mod 32) for each name; an unknown name has the index -1 and so sets bit 31.
 std::uint32_t GetCullingMask(const std::vector<std::string>& layerNames);

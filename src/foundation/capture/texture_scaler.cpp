@@ -61,27 +61,12 @@ Engine::Vector2 TextureScaler::Overflow(int sourceWidth, int sourceHeight, int w
 void TextureScaler::scale(Engine::Texture& texture, int width, int height, bool flipX, bool flipY,
                           Engine::FilterMode mode) {
   texture.SetFilter(mode);
-  texture = std::move(*scaledCopy(texture, width, height, flipX, flipY, mode));
-}
-
-std::shared_ptr<Engine::Texture> TextureScaler::scaledCopy(Engine::Texture& texture, int width, int height, bool flipX,
-                                                           bool flipY, Engine::FilterMode mode) {
-  const Engine::FilterMode filter = texture.Filter();
-  texture.SetFilter(mode);
-  std::vector<Engine::Color32> pixels;
-  try {
-    pixels = DrawCovering(texture, width, height, flipX, flipY);
-  } catch (...) {
-    texture.SetFilter(filter);
-    throw;
-  }
-  texture.SetFilter(filter);
-  auto copy = Engine::Texture::Create(
-      width, height,
-      {.Format = texture.Format(), .Filter = mode, .Wrap = texture.Wrap(), .Mipmaps = texture.HasMipmaps()});
-  copy->SetPixels(pixels);
-  copy->Apply();
-  return copy;
+  const std::vector<Engine::Color32> pixels = DrawCovering(texture, width, height, flipX, flipY);
+  const Engine::TextureSettings settings{
+      .Format = texture.Format(), .Filter = mode, .Wrap = texture.Wrap(), .Mipmaps = texture.HasMipmaps()};
+  texture = Engine::Texture(width, height, settings);
+  texture.SetPixels(pixels);
+  texture.Apply();
 }
 
 std::shared_ptr<Engine::Texture> TextureScaler::scaled(Engine::Texture& texture, int width, int height,

@@ -11,9 +11,6 @@ struct TextureScaler {
   /// its mipmaps rebuilt. The filter becomes `mode`.
   static void scale(Engine::Texture& texture, int width, int height, bool flipX = false, bool flipY = false,
                     Engine::FilterMode mode = Engine::FilterMode::Trilinear);
-  /// What `scale` makes of `texture`, as a new texture, uploaded; the source keeps its size, texels and filter.
-  static std::shared_ptr<Engine::Texture> scaledCopy(Engine::Texture& texture, int width, int height, bool flipX,
-                                                     bool flipY, Engine::FilterMode mode);
   /// The same drawing into a new RGBA8 texture with mipmaps, texels on the CPU and not yet applied.
   static std::shared_ptr<Engine::Texture> scaled(Engine::Texture& texture, int width, int height,
                                                  Engine::FilterMode mode = Engine::FilterMode::Trilinear);

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "foundation/capture/render_to_texture.h"
+#include "foundation/capture/texture_scaler.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "foundation/logging/null_guards.h"
 #include "game/backgrounds/background_manager.h"
@@ -91,9 +92,10 @@ std::shared_ptr<Engine::Texture> CamManager::RenderIcon() {
   ToggleIconLights(lights);
   try {
     ActivateCamera(camera);
-    icon = GameUtils::RenderScaledToTexture(camera, settings.IconInputResolution.x, settings.IconInputResolution.y,
-                                            &RenderLayers, settings.IconOutputResolution.x,
-                                            settings.IconOutputResolution.y, Engine::FilterMode::Bilinear);
+    icon = GameUtils::RenderToTexture(camera, settings.IconInputResolution.x, settings.IconInputResolution.y,
+                                      &RenderLayers, nullptr, true);
+    TextureScaler::scale(*icon, settings.IconOutputResolution.x, settings.IconOutputResolution.y, false, false,
+                         Engine::FilterMode::Bilinear);
   } catch (...) {
     camera.GetObject().SetActive(false);
     ToggleNormalLights(lights);

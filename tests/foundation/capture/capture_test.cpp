@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "engine/render/components/scene_render_fixture.h"
 #include "engine/ui/sprite.h"
 #include "foundation/capture/render_to_texture.h"
@@ -56,30 +54,6 @@ TEST_F(CaptureTest, LayerNamesChooseWhatIsDrawn) {
   const auto opaque = GameUtils::RenderToTexture(camera, 16, 16, &rockOnly, nullptr, false);
   EXPECT_EQ(Texel(*opaque, 0, 0), kBlack);
   EXPECT_EQ(camera.CullingMask, Engine::LayerMask::Everything());
-}
-
-TEST_F(CaptureTest, ScaledRenderMatchesARenderScaledAfterwards) {
-  Quad("Back", {0, 0, 1, 1}, {0, 0, 1}, 10, 0);
-  Quad("Rock", {0, 1, 0, 1}, {1, 0, 0}, 3, Engine::LayerMask::NameToLayer("Rock"));
-  Quad("Other", {1, 0, 0, 1}, {-2, 1, -0.5F}, 2, 0);
-  Engine::Camera& camera = MakeCamera("Camera");
-  camera.BackgroundColor = Engine::Color::Clear();
-  const std::vector<std::string> layers{"Rock", "Default"};
-  // The icon's proportions: a square render cut to a slightly taller picture.
-  const auto expected = GameUtils::RenderToTexture(camera, 64, 64, &layers, nullptr, true);
-  TextureScaler::scale(*expected, 16, 17, false, false, Engine::FilterMode::Bilinear);
-  std::set<uint32_t> colours;
-  for (const Color32 texel : expected->GetPixels())
-    colours.insert(texel.r | texel.g << 8 | texel.b << 16 | static_cast<uint32_t>(texel.a) << 24);
-  ASSERT_GE(colours.size(), 4U) << "three quads, their blended edges and the clear background";
-  const auto scaled = GameUtils::RenderScaledToTexture(camera, 64, 64, &layers, 16, 17, Engine::FilterMode::Bilinear);
-  EXPECT_EQ(scaled->Size(), Engine::Vector2Int(16, 17));
-  EXPECT_EQ(scaled->Filter(), Engine::FilterMode::Bilinear);
-  EXPECT_FALSE(scaled->HasMipmaps());
-  EXPECT_EQ(scaled->GetPixels(), expected->GetPixels());
-  EXPECT_EQ(camera.TargetTexture, nullptr);
-  EXPECT_EQ(camera.CullingMask, Engine::LayerMask::Everything());
-  EXPECT_EQ(graphics.Temporaries().LentCount(), 0);
 }
 
 TEST(CullingMask, NamesSetTheirBitsAndUnknownSetsBit31) {
