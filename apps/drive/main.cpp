@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "game/app/app_manager.h"
 #include "platform/desktop.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "services/clients/dynamic_links_client.h"
 #include "services/journal/journal.h"
@@ -29,6 +30,7 @@ Platform::WallTime ParseClock(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Platform::KeepLargeBlocksApart();
   CLI::App cli{"Tessary without a window, steered line by line on standard input.", "tessary-drive"};
   std::string size = "540x960";
   std::string start = "2024-01-01T00:00:00Z";

@@ -6,6 +6,7 @@
 #include "game/app/app_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/session_bus.h"
 #include "services/clients/dynamic_links_client.h"
 #include "services/desktop/desktop_bus.h"
@@ -13,6 +14,7 @@
 #include "services/runtime/service_hub.h"
 
 int main(int argc, char** argv) {
+  Platform::KeepLargeBlocksApart();
   CLI::App cli{"Tessary: pick a rock, paint it, keep it.", "tessary"};
   std::string size = "540x960";
   std::string link;

@@ -6,6 +6,13 @@
 
 namespace Platform {
 
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  // Setting the limit also stops the allocator from moving it.
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
+#endif
+}
+
 void ReturnFreeMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);

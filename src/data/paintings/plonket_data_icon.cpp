@@ -34,6 +34,8 @@ void PlonketData::LoadIcon() {
     const Platform::Image image = Platform::DecodeImage(bytes.Value);
     if (image.Empty()) throw Engine::GeneralError("the icon file holds no picture");
     icon_ = Engine::Texture::FromImage(image.Width, image.Height, image.Pixels);
+    // Menus only draw it.
+    icon_->ReleasePixels();
   } catch (const std::exception& error) {
     icon_ = nullptr;
     Platform::Log::Warning("Cant load icon file: " + uuid + " (" + error.what() + ")");

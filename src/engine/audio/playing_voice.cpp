@@ -36,7 +36,7 @@ StereoGain PanGain(float pan) {
 }
 
 void MixVoice(PlayingVoice& voice, std::span<float> out, int outputRate, StereoGain target, float slew) {
-  const auto samples = voice.clip->Samples();
+  const AudioClip& clip = *voice.clip;
   const int64_t length = voice.clip->FrameCount();
   const bool stereo = voice.clip->Channels() == 2;
   const double step = Step(voice, outputRate);
@@ -53,7 +53,7 @@ void MixVoice(PlayingVoice& voice, std::span<float> out, int outputRate, StereoG
       const auto t = static_cast<float>(voice.position - static_cast<double>(first));
       const int64_t second = first + 1 < length ? first + 1 : voice.settings.looping ? 0 : -1;
       const auto at = [&](int64_t frame, int channel) {
-        return frame < 0 ? 0.0F : samples[static_cast<size_t>(frame * (stereo ? 2 : 1) + channel)];
+        return frame < 0 ? 0.0F : clip.Sample(static_cast<size_t>(frame * (stereo ? 2 : 1) + channel));
       };
       const float left = LerpUnclamped(at(first, 0), at(second, 0), t);
       const float right = stereo ? LerpUnclamped(at(first, 1), at(second, 1), t) : left;

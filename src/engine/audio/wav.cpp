@@ -64,7 +64,6 @@ WaveFormat ReadFormat(std::span<const std::byte> body, const std::string& name) 
 
 float DecodeSample(const std::byte* at, int bits) {
   switch (bits) {
-    case 16: return static_cast<float>(static_cast<int16_t>(ReadU16(at))) / 32768.0F;
     case 24: {
       const uint32_t raw =
           static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16;
@@ -111,7 +110,13 @@ AudioClipRef DecodeWav(std::span<const std::byte> bytes, std::string name) {
 
   const size_t frames = data->size() / static_cast<size_t>(format->blockAlign);
   const int bytesPerSample = format->bits / 8;
-  std::vector<float> samples(frames * static_cast<size_t>(format->channels));
+  const size_t count = frames * static_cast<size_t>(format->channels);
+  if (format->tag == kFormatPcm && format->bits == 16) {
+    std::vector<int16_t> pcm16(count);
+    for (size_t i = 0; i < count; ++i) pcm16[i] = static_cast<int16_t>(ReadU16(&(*data)[i * 2]));
+    return AudioClip::Create(std::move(name), std::move(pcm16), format->channels, format->sampleRate);
+  }
+  std::vector<float> samples(count);
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = DecodeSample(&(*data)[i * bytesPerSample], format->bits);
   return AudioClip::Create(std::move(name), std::move(samples), format->channels, format->sampleRate);
 }

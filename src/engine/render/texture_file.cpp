@@ -50,7 +50,10 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path, const TextureSettings& settings) {
   const Platform::Image image = Platform::DecodeImage(Assets::ReadText(path));
   if (image.Empty()) throw FormatError(fmt::format("{}: not an image", path));
-  return Texture::FromImage(image.Width, image.Height, image.Pixels, settings);
+  auto texture = Texture::FromImage(image.Width, image.Height, image.Pixels, settings);
+  // Content textures are only sampled: a CPU copy would hold as much again as the GPU for nothing.
+  texture->ReleasePixels();
+  return texture;
 }
 
 }  // namespace Engine

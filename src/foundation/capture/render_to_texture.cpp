@@ -16,6 +16,19 @@ namespace GameUtils {
 
 namespace {
 
+/// The texels of `rect` as the GPU holds them: blitted texel for texel into a temporary and read back.
+std::vector<Engine::Color32> ReadFromGpu(Engine::Texture& texture, Engine::PixelRect rect) {
+  Engine::Graphics& graphics = Engine::SceneRenderer::Current().Graphics();
+  const auto temporary = graphics.GetTemporary(texture.Width(), texture.Height());
+  const Engine::FilterMode filter = texture.Filter();
+  texture.SetFilter(Engine::FilterMode::Point);
+  graphics.Blit(&texture, temporary.get());
+  texture.SetFilter(filter);
+  std::vector<Engine::Color32> texels = graphics.ReadPixels(*temporary, rect);
+  graphics.ReleaseTemporary(temporary);
+  return texels;
+}
+
 /// Puts a camera's target, mask, clear flags and background back however the capture ends.
 class CameraState {
  public:
@@ -115,9 +128,17 @@ std::shared_ptr<Engine::Texture> textureFromSprite(const Engine::Sprite& sprite)
   try {
     const int left = static_cast<int>(sprite.Rect.x), bottom = static_cast<int>(sprite.Rect.y);
     const int width = static_cast<int>(sprite.Rect.width), height = static_cast<int>(sprite.Rect.height);
+    if (left < 0 || bottom < 0 || width < 1 || height < 1 || left + width > source->Width() ||
+        bottom + height > source->Height())
+      throw Engine::RangeError("the sprite's rectangle reaches outside its texture");
     auto copy = Engine::Texture::Create(width, height, {.Format = source->Format(), .Filter = source->Filter()});
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) copy->SetPixel(x, y, source->GetPixel(left + x, bottom + y));
+    if (source->HasPixels()) {
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) copy->SetPixel(x, y, source->GetPixel(left + x, bottom + y));
+    } else {
+      // Loaded textures live on the GPU alone.
+      copy->SetPixels(ReadFromGpu(*source, {left, bottom, width, height}));
+    }
     copy->Apply();
     return copy;
   } catch (const std::exception& failure) {
@@ -141,14 +162,10 @@ std::shared_ptr<Engine::Texture> ResizeTexture(const std::shared_ptr<Engine::Tex
 }
 
 std::shared_ptr<Engine::Texture> TextureToReadable(const std::shared_ptr<Engine::Texture>& texture) {
-  Engine::Graphics& graphics = Engine::SceneRenderer::Current().Graphics();
   const int width = texture->Width(), height = texture->Height();
-  const auto temporary = graphics.GetTemporary(width, height);
-  graphics.Blit(texture.get(), temporary.get());
   auto readable = Engine::Texture::Create(width, height, {.Filter = texture->Filter(), .Wrap = texture->Wrap()});
-  readable->SetPixels(graphics.ReadPixels(*temporary, {0, 0, width, height}));
+  readable->SetPixels(ReadFromGpu(*texture, {0, 0, width, height}));
   readable->Apply();
-  graphics.ReleaseTemporary(temporary);
   return readable;
 }
 

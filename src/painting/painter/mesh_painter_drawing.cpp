@@ -107,6 +107,8 @@ void MeshPainter::SetUpDrawing() {
                                          : Engine::PixelRect{low[area].x, low[area].y, high[area].x - low[area].x + 1,
                                                              high[area].y - low[area].y + 1};
   }
+  // From here on the areas are read from `_refAreas`; the GPU copy serves the paint passes.
+  _refTex->ReleasePixels();
 
   Engine::MeshRenderer* renderer = GetObject().GetComponentInChildren<Engine::MeshRenderer>();
   if (!renderer) Missing("MeshRenderer");

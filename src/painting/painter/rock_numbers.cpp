@@ -48,6 +48,8 @@ void RockNumbers::Awake() {
   }
   const auto* painter = GetComponent<MeshPainter>();
   if (painter && painter->ColorData) areas_ = LoadResource::RockColorTexture(painter->ColorData->Bytes);
+  // The surface only samples it.
+  if (areas_) areas_->ReleasePixels();
 
   labels_ = Engine::Texture::Create(AreaCount, 1,
                                     {.Format = Engine::TextureFormat::RGBA16F, .Filter = kTableSettings.Filter});

@@ -9,6 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/capture/render_to_texture.h"
 #include "foundation/core/text.h"
 #include "foundation/legacy/game_utils_search.h"
 #include "foundation/logging/component_logging.h"
@@ -81,8 +82,10 @@ Engine::Routine ImageLoadTest::GenerateCR() {
   std::vector<std::string> encoded;
   for (const auto& texture : Images) {
     if (!texture) continue;
+    // Loaded pictures live on the GPU alone.
+    const auto readable = texture->HasPixels() ? texture : GameUtils::TextureToReadable(texture);
     encoded.push_back(Platform::EncodePng(
-        {.Width = texture->Width(), .Height = texture->Height(), .Pixels = texture->GetImageBytes()}));
+        {.Width = readable->Width(), .Height = readable->Height(), .Pixels = readable->GetImageBytes()}));
   }
   Platform::FileSystem& files = GetPersistentDataFileInfo::Files();
   if (const auto status = files.CreateFolders(ImageFolder()); !status.Ok())

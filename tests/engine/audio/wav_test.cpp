@@ -82,8 +82,8 @@ TEST(Wav, RoundTripKeepsSamplesRateAndName) {
     EXPECT_EQ(decoded->Name(), "chime");
     EXPECT_EQ(decoded->Channels(), c.channels);
     EXPECT_EQ(decoded->SampleRate(), 22050);
-    ASSERT_EQ(decoded->Samples().size(), wanted.size());
-    for (size_t i = 0; i < wanted.size(); ++i) EXPECT_NEAR(decoded->Samples()[i], wanted[i], c.tolerance) << i;
+    ASSERT_EQ(decoded->SampleCount(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) EXPECT_NEAR(decoded->Sample(i), wanted[i], c.tolerance) << i;
   }
 }
 
@@ -98,6 +98,7 @@ TEST(Wav, ReadsExtensibleHeadersAndSkipsOtherChunks) {
     ASSERT_EQ(clip->Samples().size(), 4U);
     EXPECT_EQ(clip->FrameCount(), 2);
     EXPECT_FLOAT_EQ(clip->Samples()[0], 0.5F);
+    EXPECT_FLOAT_EQ(clip->Samples()[2], 32767.0F / 32768);
     EXPECT_FLOAT_EQ(clip->Samples()[3], -1.0F);
     EXPECT_DOUBLE_EQ(clip->Length(), 2.0 / 8000);
   }
@@ -108,7 +109,7 @@ TEST(Wav, NonFiniteFloatsReadAsSilence) {
   for (float value : {0.25F, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()})
     Put(body, std::bit_cast<uint32_t>(value), 4);
   const auto clip = DecodeWav(Riff({Format(3, 1, 32), Chunk("data", body)}), "hiss");
-  EXPECT_EQ(std::vector(clip->Samples().begin(), clip->Samples().end()), (std::vector{0.25F, 0.0F, 0.0F}));
+  EXPECT_EQ(clip->Samples(), (std::vector{0.25F, 0.0F, 0.0F}));
 }
 
 TEST(Wav, DamagedFileThrowsNamingTheClip) {

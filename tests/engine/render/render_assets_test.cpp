@@ -39,8 +39,12 @@ TEST_F(RenderAssetsTest, PngLoadsBottomRowFirstWithItsSidecarSettings) {
   EXPECT_EQ(plain->Size(), Vector2Int(2, 2));
   EXPECT_EQ(plain->Filter(), FilterMode::Bilinear);
   EXPECT_EQ(plain->Wrap(), WrapMode::Clamp);
-  EXPECT_THAT(plain->GetPixels(), ElementsAre(Color32{0, 0, 255, 255}, Color32{128, 128, 128, 128},
+  EXPECT_FALSE(plain->HasPixels());
+  const auto uploaded = graphics.GetTemporary(2, 2);
+  graphics.Blit(plain.get(), uploaded.get());
+  EXPECT_THAT(ReadAll(*uploaded), ElementsAre(Color32{0, 0, 255, 255}, Color32{128, 128, 128, 128},
                                               Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}));
+  graphics.ReleaseTemporary(uploaded);
   const auto data = Assets::LoadRequired<Texture>("textures/data.png");
   EXPECT_EQ(data->Filter(), FilterMode::Point);
   EXPECT_EQ(data->Wrap(), WrapMode::Repeat);

@@ -135,12 +135,19 @@ TEST_F(CaptureTest, SpriteCopiesOnlyWhenCutFromALargerTexture) {
   EXPECT_EQ(Texel(*copy, 0, 1), kGreen);
   EXPECT_EQ(Texel(*copy, 1, 0), kBlue);
 
+  // A texture on the GPU alone, as loaded content is, gives the same texels.
+  atlas->ReleasePixels();
+  const auto fromGpu = GameUtils::textureFromSprite(cut);
+  ASSERT_NE(fromGpu, atlas);
+  EXPECT_EQ(fromGpu->GetPixels(), copy->GetPixels());
+
   std::vector<std::pair<std::string, AppHooks::Parameters>> sent;
   AppHooks::Installed().AnalyticsEvent = [&](std::string_view name, const AppHooks::Parameters& parameters) {
     sent.emplace_back(name, parameters);
   };
-  atlas->ReleasePixels();
-  EXPECT_EQ(GameUtils::textureFromSprite(cut), atlas);
+  Engine::Sprite outside = whole;
+  outside.Rect = {3, 0, 2, 2};
+  EXPECT_EQ(GameUtils::textureFromSprite(outside), atlas);
   ASSERT_EQ(sent.size(), 1U);
   EXPECT_EQ(sent[0].first, "Error");
   EXPECT_EQ(sent[0].second.at(0), (std::pair<std::string, std::string>{"type", "textureFromSprite"}));
