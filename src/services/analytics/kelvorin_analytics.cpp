@@ -10,7 +10,7 @@
 
 namespace Kelvorin::SDK {
 
-int KelvorinAnalytics::Subscribe(Listener listener) {
+int KelvorinAnalytics::Subscribe(const Listener& listener) {
   const int id = nextId_++;
   auto current = EventRaised.load();
   while (true) {

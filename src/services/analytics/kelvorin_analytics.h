@@ -18,7 +18,7 @@ class KelvorinAnalytics {
   using Listener = std::function<void(const void* sender, const AnalyticEventArgs& args)>;
 
   /// Any thread: the listener list is replaced by an atomic compare-and-swap. Answers an id for `Unsubscribe`.
-  static int Subscribe(Listener listener);
+  static int Subscribe(const Listener& listener);
   static void Unsubscribe(int id);
 
   /// Skipped with InvalidData for a bad record, Skipped with Ok for a duplicate, else Sent with AnalyticsDisabled
