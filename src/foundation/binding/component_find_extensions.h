@@ -42,22 +42,41 @@ void VisitMatchesOf(const Engine::Transform& source, const Range& targets, const
   walk(walk, source);
 }
 
+inline const std::string& NameOf(const Engine::Object& node) { return node.Name(); }
+inline const std::string& TagOf(const Engine::Object& node) { return node.Tag(); }
+
 template <class Range, class Visit>
 void VisitMatches(const Engine::Transform& source, const Range& targetNames, const Visit& visit) {
-  VisitMatchesOf(
-      source, targetNames, [](const Engine::Object& node) -> const std::string& { return node.Name(); }, visit);
+  VisitMatchesOf(source, targetNames, NameOf, visit);
+}
+
+/// The first descendant whose key is one of `targets`; null when none.
+template <class Range, class Key>
+Engine::Transform* FirstMatch(const Engine::Transform& source, const Range& targets, const Key& key) {
+  Engine::Transform* found = nullptr;
+  VisitMatchesOf(source, targets, key, [&](Engine::Transform& node) {
+    found = &node;
+    return false;
+  });
+  return found;
+}
+
+/// Every descendant whose key is one of `targets`, in hierarchy order.
+template <class Range, class Key>
+std::vector<Engine::Transform*> AllMatches(const Engine::Transform& source, const Range& targets, const Key& key) {
+  std::vector<Engine::Transform*> found;
+  VisitMatchesOf(source, targets, key, [&](Engine::Transform& node) {
+    found.push_back(&node);
+    return true;
+  });
+  return found;
 }
 
 }  // namespace FindDetail
 
 template <class Range>
 Engine::Transform* FindNamedTransform(Engine::Component& source, const Range& targetNames) {
-  Engine::Transform* found = nullptr;
-  FindDetail::VisitMatches(source.GetTransform(), targetNames, [&](Engine::Transform& node) {
-    found = &node;
-    return false;
-  });
-  return found;
+  return FindDetail::FirstMatch(source.GetTransform(), targetNames, FindDetail::NameOf);
 }
 inline Engine::Transform* FindNamedTransform(Engine::Component& source, Names targetNames) {
   return FindNamedTransform<Names>(source, targetNames);
@@ -65,12 +84,7 @@ inline Engine::Transform* FindNamedTransform(Engine::Component& source, Names ta
 
 template <class Range>
 std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& source, const Range& targetNames) {
-  std::vector<Engine::Transform*> found;
-  FindDetail::VisitMatches(source.GetTransform(), targetNames, [&](Engine::Transform& node) {
-    found.push_back(&node);
-    return true;
-  });
-  return found;
+  return FindDetail::AllMatches(source.GetTransform(), targetNames, FindDetail::NameOf);
 }
 inline std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& source, Names targetNames) {
   return FindNamedTransforms<Names>(source, targetNames);
@@ -79,14 +93,7 @@ inline std::vector<Engine::Transform*> FindNamedTransforms(Engine::Component& so
 /// As `FindNamedTransform(s)`, but a node matches when its tag is one of `targetTags`.
 template <class Range>
 Engine::Transform* FindTaggedTransform(Engine::Component& source, const Range& targetTags) {
-  Engine::Transform* found = nullptr;
-  FindDetail::VisitMatchesOf(
-      source.GetTransform(), targetTags, [](const Engine::Object& node) -> const std::string& { return node.Tag(); },
-      [&](Engine::Transform& node) {
-        found = &node;
-        return false;
-      });
-  return found;
+  return FindDetail::FirstMatch(source.GetTransform(), targetTags, FindDetail::TagOf);
 }
 inline Engine::Transform* FindTaggedTransform(Engine::Component& source, Names targetTags) {
   return FindTaggedTransform<Names>(source, targetTags);
@@ -94,14 +101,7 @@ inline Engine::Transform* FindTaggedTransform(Engine::Component& source, Names t
 
 template <class Range>
 std::vector<Engine::Transform*> FindTaggedTransforms(Engine::Component& source, const Range& targetTags) {
-  std::vector<Engine::Transform*> found;
-  FindDetail::VisitMatchesOf(
-      source.GetTransform(), targetTags, [](const Engine::Object& node) -> const std::string& { return node.Tag(); },
-      [&](Engine::Transform& node) {
-        found.push_back(&node);
-        return true;
-      });
-  return found;
+  return FindDetail::AllMatches(source.GetTransform(), targetTags, FindDetail::TagOf);
 }
 inline std::vector<Engine::Transform*> FindTaggedTransforms(Engine::Component& source, Names targetTags) {
   return FindTaggedTransforms<Names>(source, targetTags);

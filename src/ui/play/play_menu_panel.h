@@ -90,6 +90,8 @@ class PlayMenuPanel : public Engine::ComponentOf<PlayMenuPanel> {
   void HandleRepaintedConfirmed();
   void HandlePbnButtonPressed();
   void HandleFreePaintButtonPressed();
+  /// Switches this rock to free paint for the coming painting and reopens the selection (or a gift's rock) in it.
+  void StartFreePaint();
   /// Back to the menu, or first the locked rock's progress after a paint-by-numbers painting that is no repaint,
   /// as the remote "PlayContinueMode" says.
   void HandleContinueButtonPressed();

@@ -121,6 +121,10 @@ void PlayMenuPanel::HandleFreePaintButtonPressed() {
   PlayClick();
   AppManagerAnalytics::AnalyticsEvent("FreePaintClick");
   SendWithRock("FreePaintClicked");
+  StartFreePaint();
+}
+
+void PlayMenuPanel::StartFreePaint() {
   if (TessaryManager* manager = TessaryManager::Instance()) manager->SetTempFreePaint();
   ReopenAfterModeSwitch();
 }
