@@ -5,7 +5,7 @@
 namespace Platform {
 
 /// Blocks of at least this size get pages of their own from the system and give them back when freed.
-inline constexpr std::size_t kLargeBlockBytes = 512 * 1024;
+inline constexpr std::size_t kLargeBlockBytes = std::size_t{512} * 1024;
 
 /// Call once at start-up, before the game allocates. The allocator then takes every block of `kLargeBlockBytes` or
 /// more (textures, pixel copies, read-backs, sounds) straight from the system and returns it on free. Left to itself it
