@@ -9,6 +9,7 @@
 #include "ads/ad_network.h"
 #include "ads/ad_types.h"
 #include "ads/sdk/ad_request.h"
+#include "ads/sdk/ad_sdk.h"
 #include "ads/sdk/ad_values.h"
 #include "ads/sdk/request_configuration.h"
 #include "engine/routines/routine.h"
@@ -105,6 +106,11 @@ class MediatedAdNetwork final : public IAdNetwork {
   void AttachInterstitial(const std::shared_ptr<AdSdk::InterstitialAd>& ad);
   void AttachRewarded(const std::shared_ptr<AdSdk::RewardedAd>& ad);
   void AttachAppOpen(const std::shared_ptr<AdSdk::AppOpenAd>& ad);
+  /// The answer to a load of `type`: a stale answer destroys its ad; a failure is reported; a loaded ad is kept in
+  /// `slot`, marked as the first showing when it is, attached and reported.
+  template <class Ad>
+  AdSdk::LoadDone<Ad> LoadAnswer(AdType type, int load, std::shared_ptr<Ad> MediatedAdNetwork::* slot,
+                                 void (MediatedAdNetwork::*attach)(const std::shared_ptr<Ad>&));
   void AttachBanner(const std::shared_ptr<AdSdk::BannerView>& view);
   /// A fresh record for a load of `type`; the load's number, against which its answer is checked.
   int StartLoad(AdType type);

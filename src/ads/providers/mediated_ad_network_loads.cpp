@@ -28,6 +28,28 @@ float EditorLoadDelay() {
 
 }  // namespace
 
+template <class Ad>
+AdSdk::LoadDone<Ad> MediatedAdNetwork::LoadAnswer(AdType type, int load, std::shared_ptr<Ad> MediatedAdNetwork::* slot,
+                                                  void (MediatedAdNetwork::*attach)(const std::shared_ptr<Ad>&)) {
+  return [weak = std::weak_ptr(self_), type, load, slot, attach](const std::shared_ptr<Ad>& ad,
+                                                                 const std::optional<AdSdk::AdError>& error) {
+    const auto live = weak.lock();
+    if (!live || !(*live)->IsCurrentLoad(type, load)) {
+      if (ad) ad->Destroy();
+      return;
+    }
+    MediatedAdNetwork& network = **live;
+    if (!ad || error) {
+      network.HandleOnAdFailed(type, FailureMessage(error));
+      return;
+    }
+    network.*slot = ad;
+    if (network.IsFirstShow(type)) network.Record(type)->segment = AdSegment::First;
+    (network.*attach)(ad);
+    network.HandleOnAdLoaded(type);
+  };
+}
+
 Tessary::AdData* MediatedAdNetwork::Record(AdType type) {
   const auto found = AdData.find(type);
   return found == AdData.end() ? nullptr : &found->second;
@@ -71,24 +93,9 @@ void MediatedAdNetwork::LoadRewarded() {
 void MediatedAdNetwork::LoadRewardedNow() {
   if (_rewardedId.empty() || !VerifyEUStatus(AdType::Rewarded, true)) return;
   const int load = StartLoad(AdType::Rewarded);
-  AdSdk::CurrentAdSdk().LoadRewarded(_rewardedId, GetBuilder(),
-                                     [weak = std::weak_ptr(self_), load](const auto& ad, const auto& error) {
-                                       const auto live = weak.lock();
-                                       if (!live || !(*live)->IsCurrentLoad(AdType::Rewarded, load)) {
-                                         if (ad) ad->Destroy();
-                                         return;
-                                       }
-                                       MediatedAdNetwork& network = **live;
-                                       if (!ad || error) {
-                                         network.HandleOnAdFailed(AdType::Rewarded, FailureMessage(error));
-                                         return;
-                                       }
-                                       network._rewardedAd = ad;
-                                       if (network.IsFirstShow(AdType::Rewarded))
-                                         network.Record(AdType::Rewarded)->segment = AdSegment::First;
-                                       network.AttachRewarded(ad);
-                                       network.HandleOnAdLoaded(AdType::Rewarded);
-                                     });
+  AdSdk::CurrentAdSdk().LoadRewarded(
+      _rewardedId, GetBuilder(),
+      LoadAnswer(AdType::Rewarded, load, &MediatedAdNetwork::_rewardedAd, &MediatedAdNetwork::AttachRewarded));
 }
 
 void MediatedAdNetwork::LoadInterstitial() {
@@ -114,46 +121,16 @@ void MediatedAdNetwork::LoadInterstitialNow() {
   const std::string& unit = experiment ? _interstitialIdExperiment : _interstitialId;
   if (_interstitial) Platform::Log::Error("Previous interstitial was not destroyed!");
   AdSdk::CurrentAdSdk().LoadInterstitial(unit, GetBuilder(),
-                                         [weak = std::weak_ptr(self_), load](const auto& ad, const auto& error) {
-                                           const auto live = weak.lock();
-                                           if (!live || !(*live)->IsCurrentLoad(AdType::Interstitial, load)) {
-                                             if (ad) ad->Destroy();
-                                             return;
-                                           }
-                                           MediatedAdNetwork& network = **live;
-                                           if (!ad || error) {
-                                             network.HandleOnAdFailed(AdType::Interstitial, FailureMessage(error));
-                                             return;
-                                           }
-                                           network._interstitial = ad;
-                                           if (network.IsFirstShow(AdType::Interstitial))
-                                             network.Record(AdType::Interstitial)->segment = AdSegment::First;
-                                           network.AttachInterstitial(ad);
-                                           network.HandleOnAdLoaded(AdType::Interstitial);
-                                         });
+                                         LoadAnswer(AdType::Interstitial, load, &MediatedAdNetwork::_interstitial,
+                                                    &MediatedAdNetwork::AttachInterstitial));
 }
 
 void MediatedAdNetwork::LoadAppOpenAd() {
   if (_appOpenId.empty() || !VerifyEUStatus(AdType::AppOpen, true)) return;
   const int load = StartLoad(AdType::AppOpen);
-  AdSdk::CurrentAdSdk().LoadAppOpen(_appOpenId, GetBuilder(), AdSdk::ScreenOrientation::Portrait,
-                                    [weak = std::weak_ptr(self_), load](const auto& ad, const auto& error) {
-                                      const auto live = weak.lock();
-                                      if (!live || !(*live)->IsCurrentLoad(AdType::AppOpen, load)) {
-                                        if (ad) ad->Destroy();
-                                        return;
-                                      }
-                                      MediatedAdNetwork& network = **live;
-                                      if (!ad || error) {
-                                        network.HandleOnAdFailed(AdType::AppOpen, FailureMessage(error));
-                                        return;
-                                      }
-                                      network._appOpenAd = ad;
-                                      if (network.IsFirstShow(AdType::AppOpen))
-                                        network.Record(AdType::AppOpen)->segment = AdSegment::First;
-                                      network.AttachAppOpen(ad);
-                                      network.HandleOnAdLoaded(AdType::AppOpen);
-                                    });
+  AdSdk::CurrentAdSdk().LoadAppOpen(
+      _appOpenId, GetBuilder(), AdSdk::ScreenOrientation::Portrait,
+      LoadAnswer(AdType::AppOpen, load, &MediatedAdNetwork::_appOpenAd, &MediatedAdNetwork::AttachAppOpen));
 }
 
 void MediatedAdNetwork::LoadBanner() {
